@@ -1,0 +1,47 @@
+#pragma once
+// The platform seam: every service of the operating system the core needs, one function each,
+// with a POSIX and a Win32 body chosen by the build. Paths are UTF-16 everywhere.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace util {
+
+enum class TextEncoding { AnsiCodePage, Utf8Bom, Utf16LE, Utf16BE };
+
+struct LoadedText {
+  bool ok = false;                       ///< false when the file could not be read at all
+  TextEncoding encoding = TextEncoding::AnsiCodePage;
+  std::vector<std::u16string> lines;     ///< split at CR LF, lone CR and lone LF
+};
+
+/// Reads a whole text file. Encoding from a byte-order mark, else the ANSI code page (on Linux
+/// code page 932). Invalid sequences decode to U+FFFD. A final line break adds no empty line.
+LoadedText LoadTextFile(const std::u16string& path);
+
+/// Writes lines with CR LF after each, as UTF-8 with BOM (utf8 true) or in the ANSI code page,
+/// atomically: a temporary file in the same folder, flushed, then moved over the target.
+/// On failure the old file stays byte for byte, no temporary file remains, and false is returned.
+bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>& lines, bool utf8);
+
+/// Whether a file (not a folder) of that name exists, links followed; false for an empty name.
+bool FileIsPresent(const std::u16string& name);
+/// Deletes the file; false for an empty name or when the system refuses.
+bool RemoveFile(const std::u16string& name);
+
+/// Whether the Escape key is held down now (always false off Windows unless a test replaces it).
+bool EscapePressed();
+
+/// Test seams. A null function restores the real behaviour.
+void SetEscapeProbeForTesting(std::function<bool()> probe);
+/// Called with the number of bytes about to be written so far; returning false makes the write
+/// fail at that point (byte offset), or at the final replace when offset == SIZE_MAX.
+void SetWriteFaultForTesting(std::function<bool(std::size_t offset)> allowWrite);
+
+/// Encoding helpers shared by the loader, the saver and tests.
+std::u16string DecodeAnsi(const std::string& bytes);
+std::string EncodeAnsi(const std::u16string& text);
+
+}  // namespace util
