@@ -1,0 +1,77 @@
+#include "app/EndMarkers.h"
+
+#include <array>
+#include <cmath>
+
+#include "exchange/TJGdata.h"
+#include "util/geometry.h"
+
+namespace {
+
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+
+// Attribute bit 4 ("z3") goes before every entity of the dimension.
+constexpr int kDimensionAttr = 4;
+
+// What each point marker of the host takes along the line at scale 1, paper mm. These are the
+// tool's fixed allowances, not measured from how the host draws them.
+constexpr double kSmallMark = 1.25;
+constexpr double kLargeMark = 7.5;
+constexpr double kDiagonalMark = 1.7677669529663689;  // 1.25 * sqrt(2)
+constexpr std::array<double, 12> kPointFootprint = {
+    0.0,  // line arrow: from ArrowLen and ArrowAng instead
+    kLargeMark, kSmallMark, kSmallMark,    kSmallMark, kSmallMark, kLargeMark,
+    kSmallMark, kDiagonalMark, kLargeMark, kDiagonalMark, kLargeMark,
+};
+
+long double Radians(long double degrees) { return degrees * kPi / 180; }
+
+double WrapBelow360(double angle) { return angle >= 360.0 ? angle - 360.0 : angle; }
+
+}  // namespace
+
+double MarkerFootprint(int kind, const DimOptions& options, double s) {
+  if (kind == kLineArrow) {
+    return static_cast<double>(std::cos(Radians(options.ArrowAng)) * options.ArrowLen * s);
+  }
+  if (kind < 0 || kind >= static_cast<int>(kPointFootprint.size())) return 0.0;
+  return kPointFootprint[static_cast<std::size_t>(kind)] * options.MarkScale * s;
+}
+
+bool MarkersReversed(const DimOptions& options, double s, double length) {
+  const double fs = MarkerFootprint(options.StartKind, options, s);
+  const double fe = MarkerFootprint(options.EndKind, options, s);
+  return fs + fe > length;
+}
+
+MarkerAngles EndMarkerAngles(double ax, double ay, double bx, double by, bool reversed) {
+  const double add = reversed ? 180.0 : 0.0;
+  MarkerAngles a;
+  a.start = WrapBelow360(util::VectorAngleDeg(ax - bx, ay - by) + add);
+  a.end = WrapBelow360(util::VectorAngleDeg(bx - ax, by - ay) + add);
+  return a;
+}
+
+void EmitEndMarker(TJGdata& JG, double qx, double qy, double angle, int kind, bool reversed,
+                   const DimOptions& options, double s) {
+  if (reversed && options.RevOver > util::kGeomEpsilon) {
+    const long double back = Radians(static_cast<long double>(angle) + 180);
+    JG.S_Attr(kDimensionAttr);
+    JG.S_Line(qx, qy, static_cast<double>(qx + options.RevOver * std::cos(back)),
+              static_cast<double>(qy + options.RevOver * std::sin(back)));
+  }
+  if (kind == kLineArrow) {
+    // The strokes start at the tip and run back against the marker direction, opening to
+    // either side of the dimension line.
+    const long double strokeLen = static_cast<long double>(options.ArrowLen) * s;
+    for (const double delta : {options.ArrowAng, -options.ArrowAng}) {
+      const long double dir = Radians(static_cast<long double>(angle) + 180 + delta);
+      JG.S_Attr(kDimensionAttr);
+      JG.S_Line(qx, qy, static_cast<double>(qx + strokeLen * std::cos(dir)),
+                static_cast<double>(qy + strokeLen * std::sin(dir)));
+    }
+    return;
+  }
+  JG.S_Attr(kDimensionAttr);
+  JG.S_Mark(qx, qy, options.MarkScale, angle, kind);
+}

@@ -1,0 +1,196 @@
+#include "app/FormLayout.h"
+
+namespace {
+
+using Id = TControlId;
+using Kind = TControlKind;
+
+constexpr TRgb kFormBackground{192, 220, 192};
+constexpr TRgb kMemoBackground{187, 235, 244};
+
+// Both lists of end marks offer the same twelve entries. Entries 1 and 11 look alike on purpose:
+// the index, not the text, says what is drawn.
+std::vector<std::u16string> EndMarks() {
+  return {u"線矢印", u"△", u"□", u"Ｏ", u"○", u"■", u"▲", u"●", u"～", u"＞", u"／", u"△"};
+}
+
+TControlLayout Row(Id id, Kind kind, const char16_t* name, Id parent, int l, int t, int w, int h,
+                   const char16_t* caption, std::vector<std::u16string> entries = {}) {
+  TControlLayout c;
+  c.Id = id;
+  c.Kind = kind;
+  c.Name = name;
+  c.Parent = parent;
+  c.Left = l;
+  c.Top = t;
+  c.Width = w;
+  c.Height = h;
+  c.Caption = caption;
+  c.Entries = std::move(entries);
+  return c;
+}
+
+TControlLayout Panel(Id id, const char16_t* name, int top, int height, int tab) {
+  TControlLayout c = Row(id, Kind::Panel, name, Id::None, 0, top, 494, height, u"");
+  c.TabOrder = tab;
+  c.HasBackground = true;
+  c.Background = kFormBackground;
+  return c;
+}
+
+TControlLayout List(Id id, const char16_t* name, int l, int t, int w, int h,
+                    std::vector<std::u16string> entries, int defaultIndex, int tab) {
+  TControlLayout c =
+      Row(id, Kind::ComboList, name, Id::Panel1, l, t, w, h, u"", std::move(entries));
+  c.DefaultIndex = defaultIndex;
+  c.ImeOff = true;
+  c.TabOrder = tab;
+  c.TabStop = true;
+  return c;
+}
+
+TControlLayout Edit(Id id, const char16_t* name, int l, int t, int w, const char16_t* text,
+                    int maxLength, bool imeOff, int tab) {
+  TControlLayout c = Row(id, Kind::Edit, name, Id::Panel1, l, t, w, 24, text);
+  c.MaxLength = maxLength;
+  c.ImeOff = imeOff;
+  c.TabOrder = tab;
+  c.TabStop = true;
+  return c;
+}
+
+TControlLayout Check(Id id, const char16_t* name, int l, int t, int w, const char16_t* caption,
+                     int tab) {
+  TControlLayout c = Row(id, Kind::CheckBox, name, Id::Panel1, l, t, w, 17, caption);
+  c.TabOrder = tab;
+  c.TabStop = true;
+  return c;
+}
+
+TControlLayout Radio(Id id, const char16_t* name, int l, const char16_t* caption,
+                     std::vector<std::u16string> entries, int tab) {
+  TControlLayout c =
+      Row(id, Kind::RadioGroup, name, Id::Panel1, l, 184, 145, 41, caption, std::move(entries));
+  c.DefaultIndex = 0;
+  c.Columns = 2;
+  c.TabOrder = tab;
+  c.TabStop = true;
+  return c;
+}
+
+TControlLayout Label(Id id, const char16_t* name, int l, int t, const char16_t* caption) {
+  return Row(id, Kind::Label, name, Id::Panel1, l, t, 0, 0, caption);
+}
+
+TControlLayout Button(Id id, const char16_t* name, int l, int w, const char16_t* caption,
+                      TButtonRole role, int tab) {
+  TControlLayout c = Row(id, Kind::Button, name, Id::Panel2, l, 4, w, 35, caption);
+  c.Role = role;
+  c.TabOrder = tab;
+  c.TabStop = true;
+  return c;
+}
+
+std::vector<TControlLayout> BuildLayout() {
+  std::vector<TControlLayout> rows;
+
+  rows.push_back(Panel(Id::Panel1, u"Panel1", 0, 407 - 41, 0));
+
+  TControlLayout memo =
+      Row(Id::Memo1, Kind::Memo, u"Memo1", Id::Panel1, 312, 0, 177, 225, u"",
+          {u"◆設定データは qv41と", u"　共用利用します。", u"◆追加する寸法線は",
+           u"　外側のみです。", u"　内側には出来ません。", u"　", u"◆ブロック図形内のもの",
+           u"　は処理出来ませんので", u"　御注意下さい。", u"　ブロック編集内で行う",
+           u"　場合には、本ソフトを", u"　Jw_cadのインストール・", u"　フォルダに配置して",
+           u"　実行を行う必要がある", u"　場合があります。"});
+  memo.TabOrder = 0;  // first in Panel1's order, but Tab never stops on it
+  memo.HasBackground = true;
+  memo.Background = kMemoBackground;
+  rows.push_back(memo);
+
+  rows.push_back(List(Id::ComboBox1, u"ComboBox1", 48, 4, 81, 24, EndMarks(), 0, 1));
+  rows.push_back(List(Id::ComboBox2, u"ComboBox2", 48, 28, 81, 24, EndMarks(), 0, 2));
+  rows.push_back(List(Id::ComboBox3, u"ComboBox3", 136, 28, 169, 24, {}, -1, 3));
+  rows.push_back(Edit(Id::Edit1, u"Edit1", 72, 112, 57, u"1", 16, true, 4));
+  rows.push_back(Edit(Id::Edit2, u"Edit2", 200, 56, 105, u"", 32, false, 5));
+  rows.push_back(Edit(Id::Edit3, u"Edit3", 200, 80, 105, u"", 32, false, 6));
+  rows.push_back(Edit(Id::Edit4, u"Edit4", 200, 252, 57, u"0.5", 16, true, 7));
+  rows.push_back(List(Id::ComboBox4, u"ComboBox4", 200, 136, 105, 24,
+                      {u"1", u"0.1", u"0.01", u"0.001", u"0.0001", u"0.00001", u"0.000001",
+                       u"0.0000001", u"0.00000001"},
+                      3, 8));
+  rows.push_back(Edit(Id::Edit7, u"Edit7", 48, 64, 33, u"3", 8, true, 9));
+  rows.push_back(Edit(Id::Edit8, u"Edit8", 48, 88, 33, u"15", 8, true, 10));
+  rows.push_back(Check(Id::CheckBox1, u"CheckBox1", 8, 232, 145, u"３桁毎カンマ付加", 11));
+  rows.push_back(Check(Id::CheckBox2, u"CheckBox2", 152, 232, 105, u"単位の付加", 12));
+  rows.push_back(List(Id::ComboBox5, u"ComboBox5", 200, 160, 105, 24,
+                      {u"切り捨て", u"切り上げ", u"四捨五入"}, 2, 13));
+  rows.push_back(
+      Radio(Id::RadioGroup1, u"RadioGroup1", 8, u"小数点以下の０表示", {u"無", u"有"}, 14));
+  rows.push_back(Radio(Id::RadioGroup2, u"RadioGroup2", 160, u"寸法値の単位", {u"mm", u"ｍ"}, 15));
+  rows.push_back(Check(Id::CheckBox3, u"CheckBox3", 256, 232, 129, u"寸法値を全角化", 16));
+  rows.push_back(Check(Id::CheckBox4, u"CheckBox4", 384, 232, 105, u"寸法図形化", 17));
+  rows.push_back(Edit(Id::Edit5, u"Edit5", 200, 276, 57, u"2", 16, true, 18));
+  rows.push_back(Edit(Id::Edit6, u"Edit6", 200, 300, 57, u"2", 16, true, 19));
+  rows.push_back(Edit(Id::Edit9, u"Edit9", 200, 324, 57, u"2", 16, true, 20));
+
+  rows.push_back(Label(Id::Label1, u"Label1", 8, 116, u"端点倍率"));
+  rows.push_back(Label(Id::Label2, u"Label2", 136, 8, u"寸法値の文字種"));
+  rows.push_back(Label(Id::Label3, u"Label3", 8, 256, u"寸法値と水平線との距離"));
+  rows.push_back(Label(Id::Label4, u"Label4", 264, 256, u"図寸mm"));
+  rows.push_back(Label(Id::Label5, u"Label5", 8, 280, u"計測点と寸法補助線の距離"));
+  rows.push_back(Label(Id::Label6, u"Label6", 8, 8, u"始点"));
+  rows.push_back(Label(Id::Label7, u"Label7", 8, 32, u"終点"));
+  rows.push_back(Label(Id::Label8, u"Label8", 264, 280, u"図寸mm"));
+  rows.push_back(Label(Id::Label9, u"Label9", 8, 304, u"寸法補助線のはみ出し距離"));
+  rows.push_back(Label(Id::Label10, u"Label10", 264, 304, u"図寸mm"));
+  rows.push_back(Label(Id::Label11, u"Label11", 136, 60, u"接頭文字"));
+  rows.push_back(Label(Id::Label12, u"Label12", 136, 84, u"接尾文字"));
+  rows.push_back(Label(Id::Label13, u"Label13", 8, 140, u"寸法値の精度"));
+  rows.push_back(Label(Id::Label14, u"Label14", 8, 328, u"逆矢印の寸法はみだし距離"));
+  TControlLayout label15 = Label(Id::Label15, u"Label15", 8, 52, u"（線矢印）");
+  label15.FontName = u"ＭＳ ゴシック";
+  label15.FontHeight = 11;
+  label15.ShiftJisCharset = true;
+  rows.push_back(label15);
+  rows.push_back(Label(Id::Label16, u"Label16", 8, 92, u"角度"));
+  rows.push_back(Label(Id::Label17, u"Label17", 8, 69, u"長さ"));
+  rows.push_back(Label(Id::Label18, u"Label18", 84, 69, u"図寸mm"));
+  rows.push_back(Label(Id::Label19, u"Label19", 84, 90, u"°"));
+  rows.push_back(Label(Id::Label20, u"Label20", 135, 116, u"（点マーカ　線矢印を除く）"));
+  rows.push_back(Label(Id::Label21, u"Label21", 8, 164, u"寸法値の丸め"));
+  rows.push_back(Label(Id::Label22, u"Label22", 264, 328, u"図寸mm"));
+
+  // The status line is docked at the bottom of Panel1 and shows its text centred.
+  TControlLayout status = Row(Id::LabelM, Kind::Label, u"LabelM", Id::Panel1, 1, 349, 492, 16, u"");
+  status.Align = TTextAlign::Center;
+  rows.push_back(status);
+
+  rows.push_back(Panel(Id::Panel2, u"Panel2", 407 - 41, 41, 1));
+  rows.push_back(Button(Id::Button1, u"Button1", 4, 85, u"ＯＫ (&Y)", TButtonRole::Default, 0));
+  rows.push_back(
+      Button(Id::Button2, u"Button2", 100, 130, u"キャンセル (&N)", TButtonRole::Cancel, 1));
+  return rows;
+}
+
+}  // namespace
+
+const TFormFrame& FormFrame() {
+  static const TFormFrame frame{
+      u"qv42－水平寸法線の作図＋", 494, 407, u"Tahoma", 13, kFormBackground, 41};
+  return frame;
+}
+
+const std::vector<TControlLayout>& FormLayout() {
+  static const std::vector<TControlLayout> rows = BuildLayout();
+  return rows;
+}
+
+const TControlLayout& ControlLayout(TControlId id) {
+  for (const TControlLayout& row : FormLayout()) {
+    if (row.Id == id) return row;
+  }
+  // Only None has no row: an empty one keeps callers away from a dangling reference.
+  static const TControlLayout none;
+  return none;
+}

@@ -1,0 +1,166 @@
+// TForm1: the order of the dialog's events, the OK checks and the hand-over to the computation.
+
+#include "app/Unit1.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "app/DimOptions.h"
+#include "exchange/TJGdata.h"
+#include "util/number_text.h"
+#include "util/platform.h"
+#include "util/text.h"
+
+namespace {
+
+const char16_t kNoChainMessage[] =
+    u"qv41_水平寸法線が一度も実行されていません。先にそちらを実行して下さい。";
+
+}  // namespace
+
+TForm1::TForm1(TForm1View& view) : View(view) {}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormShow() {
+  AppDir = View.ExeFolder();
+  DatFile = AppDir + u"qv41.dat";
+  LabelM.Caption.clear();
+  OKflag = false;
+  JG = std::make_unique<TJGdata>();
+  JG->OpenTempFile(AppDir + u"JWC_TEMP.TXT");  // a missing file leaves the defaults: fine
+  JG->S_Init();
+  BuildTextTypeList();
+  OpenDatFile();  // after the text types, so that its index for ComboBox3 finds them
+  View.ModelToControls();
+  if (util::FileIsPresent(DatFile) && plg != -1) {
+    View.SetPosition(Fmx, Fmy);
+    return;
+  }
+  View.ShowConfirmMessage(kNoChainMessage);
+  View.Close();
+}
+
+void TForm1::BuildTextTypeList() {
+  using util::FloatToText;
+  using util::IntToText;
+  ComboBox3.Items.clear();
+  ComboBox3.ItemIndex = -1;
+  ComboBox3.Items.push_back(u"現在の文字種(" +
+                            (JG->CurMjs != 0 ? u"No" + IntToText(JG->CurMjs) + u")" : u"Free)"));
+  for (int n = 1; n <= 10; ++n) {
+    const TJwwMojisyu& type = JG->Mojisyu[static_cast<std::size_t>(n)];
+    ComboBox3.Items.push_back(u"No" + IntToText(n) + u":" + u" W" + FloatToText(type.MjsW) + u" H" +
+                              FloatToText(type.MjsH) + u" D" + FloatToText(type.MjsD));
+  }
+}
+
+void TForm1::Button1Click() {
+  View.ControlsToModel();
+  auto number = [](const TEditModel& edit) { return util::TextToFloat(edit.Text); };
+  struct Check {
+    TControlId control;
+    std::function<bool()> passes;
+    const char16_t* message;
+  };
+  // Checked in this order; the first failure is the one the user sees.
+  const Check checks[] = {
+      {TControlId::ComboBox1, [&] { return ComboBox1.ItemIndex >= 0; },
+       u"始点側の端点・矢印を指定して下さい"},
+      {TControlId::ComboBox2, [&] { return ComboBox2.ItemIndex >= 0; },
+       u"終点側の端点・矢印を指定して下さい"},
+      {TControlId::Edit1, [&] { return number(Edit1) > 0; },
+       u"端点（点マーカ）の倍率を指定して下さい"},
+      {TControlId::Edit7, [&] { return number(Edit7) > 0 && number(Edit7) <= 1000; },
+       u"矢印の長さを入力して下さい"},
+      {TControlId::Edit8, [&] { return number(Edit8) > 0 && number(Edit8) < 180; },
+       u"矢印の角度を入力して下さい"},
+      {TControlId::ComboBox3, [&] { return ComboBox3.ItemIndex >= 0; },
+       u"寸法値の文字種類を指定して下さい"},
+      {TControlId::ComboBox4, [&] { return ComboBox4.ItemIndex >= 0; },
+       u"寸法値の精度を指定して下さい"},
+      {TControlId::ComboBox5, [&] { return ComboBox5.ItemIndex >= 0; },
+       u"寸法値の丸め方法を指定して下さい"},
+      {TControlId::RadioGroup1, [&] { return RadioGroup1.ItemIndex >= 0; },
+       u"寸法値の小数点以下０表示を無しか有りか指定して下さい"},
+      {TControlId::RadioGroup2, [&] { return RadioGroup2.ItemIndex >= 0; },
+       u"寸法値の単位をmmかｍか指定して下さい"},
+      {TControlId::Edit5, [&] { return number(Edit5) >= 0; },
+       u"計測点と寸法補助線の距離　を入力して下さい"},
+      {TControlId::Edit6, [&] { return number(Edit6) >= 0; },
+       u"寸法補助線のはみ出し距離　を入力して下さい"},
+      {TControlId::Edit9, [&] { return number(Edit9) >= 0; },
+       u"逆矢印の寸法はみだし距離　を入力して下さい"},
+  };
+  for (const Check& check : checks) {
+    if (!check.passes()) {
+      View.ShowPlainMessage(check.message);
+      View.FocusControl(check.control);
+      return;
+    }
+  }
+  OKflag = true;
+  View.Close();
+}
+
+void TForm1::Button2Click() {
+  OKflag = false;
+  View.Close();
+}
+
+void TForm1::FormClose() {
+  if (Closed) return;  // the computation and the writes must never run twice
+  Closed = true;
+  if (OKflag && JG) {
+    View.ControlsToModel();
+    RunGaibuProc();
+    View.GetPosition(Fmx, Fmy);
+    SaveDatFile();
+  }
+  JG.reset();
+}
+
+void TForm1::RunGaibuProc() {
+  auto number = [](const TEditModel& edit) { return util::TextToFloat(edit.Text); };
+  // A prefix or suffix of nothing but blanks and control characters counts as none.
+  auto affix = [](const TEditModel& edit) {
+    return util::StripSpaces(edit.Text).empty() ? std::u16string() : edit.Text;
+  };
+  DimOptions options;
+  options.StartKind = ComboBox1.ItemIndex;
+  options.EndKind = ComboBox2.ItemIndex;
+  options.MarkScale = number(Edit1);
+  options.ArrowLen = number(Edit7);
+  options.ArrowAng = number(Edit8);
+  options.TextStyle = ComboBox3.ItemIndex;
+  options.Prefix = affix(Edit2);
+  options.Suffix = affix(Edit3);
+  options.Precision = ComboBox4.ItemIndex;
+  options.Rounding = ComboBox5.ItemIndex;
+  options.ShowZeros = RadioGroup1.ItemIndex == 1;
+  options.UnitMetre = RadioGroup2.ItemIndex == 1;
+  options.Grouping = CheckBox1.Checked;
+  options.AddUnit = CheckBox2.Checked;
+  options.FullWidth = CheckBox3.Checked;
+  options.DimObject = CheckBox4.Checked;
+  options.TextGap = number(Edit4);
+  options.PointGap = number(Edit5);
+  options.ExtOver = number(Edit6);
+  options.RevOver = number(Edit9);
+
+  ChainState chain{plg, psc, pjk, p1x, p1y, p2x, p2y, p3x, p3y};
+  const AddedDimensionOutcome outcome = AddDimension(options, *JG, chain, AppDir + u"JWC_TEMP.TXT",
+                                                     [this](const std::u16string& text) {
+                                                       LabelM.Caption = text;
+                                                       View.RepaintLabelM();
+                                                     });
+  p1x = chain.p1x;
+  p1y = chain.p1y;
+  p2x = chain.p2x;
+  p2y = chain.p2y;
+  p3x = chain.p3x;
+  p3y = chain.p3y;
+  ChainKeptAsRead = outcome.result == AddedDimensionResult::RefusedInside;
+  if (!outcome.message.empty()) View.ShowConfirmMessage(outcome.message);
+}

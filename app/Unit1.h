@@ -1,0 +1,61 @@
+#pragma once
+// TForm1: the options dialog's logic, free of any toolkit. It owns the controls' state (through
+// TForm1Controls), the chain of dimensions remembered in qv41.dat and the exchange object JG,
+// and reaches the window only through TForm1View. The window calls the four event handlers.
+
+#include <memory>
+#include <string>
+
+#include "app/FormControls.h"
+#include "app/FormView.h"
+
+class TJGdata;
+
+class TForm1 : public TForm1Controls {
+ public:
+  explicit TForm1(TForm1View& view);
+  ~TForm1();
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  /// Once, when the dialog is first shown: reads JWC_TEMP.TXT and qv41.dat, fills the controls,
+  /// places the window, or refuses and closes it when qv41.dat holds no chain.
+  void FormShow();
+  /// OK: runs the thirteen checks; the first failure is reported and focused, else closes.
+  void Button1Click();
+  /// Cancel: closes without confirming.
+  void Button2Click();
+  /// Whenever the dialog closes: when confirmed, computes and writes JWC_TEMP.TXT, records the
+  /// position and writes qv41.dat; in every case frees JG.
+  void FormClose();
+
+  /// Whether every OK check passed (false after Cancel or a refusal).
+  bool Confirmed() const { return OKflag; }
+
+  /// The exchange object, from FormShow to FormClose; null outside that span.
+  std::unique_ptr<TJGdata> JG;
+
+ private:
+  friend class TForm1TestAccess;  // lets the tests look at the chain fields
+
+  void OpenDatFile();
+  void SaveDatFile();
+  void RunGaibuProc();
+  void BuildTextTypeList();
+
+  TForm1View& View;
+
+  std::u16string AppDir;   ///< folder of the executable, with its trailing separator
+  std::u16string DatFile;  ///< AppDir + "qv41.dat"
+  bool OKflag = false;
+  bool ChainKeptAsRead = false;  ///< the computation refused before moving the chain
+  bool Closed = false;           ///< FormClose has run; a second call does nothing
+
+  int Fmx = 0, Fmy = 0;         ///< window left and top, screen pixels
+  int plg = -1;                 ///< layer group of the last dimension; -1: no chain read
+  double psc = 1.0;             ///< scale the points below were stored in
+  double pjk = 0.0;             ///< axis angle when the chain was last extended
+  double p1x = 0.0, p1y = 0.0;  ///< one outer end of the chain
+  double p2x = 0.0, p2y = 0.0;  ///< the other outer end
+  double p3x = 0.0, p3y = 0.0;  ///< a point on the chain's dimension line
+};

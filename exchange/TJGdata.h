@@ -1,0 +1,485 @@
+#pragma once
+// TJGdata: one exchange with the host CAD program through JWC_TEMP.TXT. It reads the file the
+// host wrote (environment, attributes in force, indicated points, selected entities), keeps the
+// selected entities in a store, buffers the drawing commands a tool produces, and writes them back.
+//
+// Prefixes of the operations: S_ sends a command (appends it to the output buffer), S_Ent re-emits
+// an entity of the store, A_ adds an entity to the store (or sets what the next addition takes).
+// Fields: Ent… are the store's arrays and …N their counts; Cur… are the attributes in force at the
+// start of the host's file; w_… is the pending / last-sent state and w_Flg… its force flags;
+// t_… are output buffers.
+//
+// Every array that has a separate count grows in blocks of 1000 entries: its size() is the
+// capacity (1000, 2000, …), the count says how many entries are in use.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+/// The attributes of one entity.
+struct TJwwEntAttr {
+  int IPNo = 0;  ///< indicated point the entity is tied to ("hhp"); 0 when none
+  int LGrp = 0;  ///< layer group, 0 to 15
+  int Lay = 0;   ///< layer within the group, 0 to 15
+  int Col = 0;   ///< host colour number: 1..9 pens, 10 free solid colour, 101..116 extended
+  int Ltp = 0;   ///< host line-type number
+  int Wid = 0;   ///< line width
+  int Attr = 0;  ///< attribute bits 1, 2, 4, 8, 16 ("z1" to "z5")
+};
+
+/// One point the user indicated before starting the tool.
+struct TJwwIndPoint {
+  bool flg = false;  ///< the host supplied this point
+  double x = 0.0;
+  double y = 0.0;
+  int sta = 0;  ///< how it was picked: 0 plain, 1 "-", 2 "ln", 3 "ci", 4 "ch"
+};
+
+/// One entry of the arrival order: entity-type code and index in the array of that type.
+struct TJwwEntNo {
+  int yn = 0;
+  int no = 0;
+};
+
+struct TJwwEntLine {
+  TJwwEntAttr att;
+  int CrvNo = 0;  ///< polyline number, counted from 1 in file order; 0 for a free segment
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+};
+
+struct TJwwEntCircle {
+  TJwwEntAttr att;
+  double cx = 0.0, cy = 0.0;
+  double cr = 0.0;
+};
+
+/// Arc of an ellipse.
+struct TJwwEntArc {
+  TJwwEntAttr att;
+  double cx = 0.0, cy = 0.0, cr = 0.0;
+  double sa = 0.0, ea = 0.0;  ///< start and end angle, degrees
+  double he = 0.0;            ///< flatness ratio
+  double ka = 0.0;            ///< tilt angle, degrees
+};
+
+struct TJwwEntText {
+  TJwwEntAttr att;
+  int no = 0;  ///< kind from the tag: 0 "ch", 1 "cv", 2 "cs", 3 "cr", 4 "co", 5 "cp", 6 "ct", 7 "ck", 8 "cz", 9 "c2"
+  int cc = 0;  ///< base-point code 0 to 8
+  int cn = 0;  ///< text type: 1 to 10 predefined, 0 free
+  double mw = 0.0, mh = 0.0, md = 0.0;  ///< character width, height, spacing
+  double x1 = 0.0, y1 = 0.0;            ///< position
+  double x2 = 0.0, y2 = 0.0;            ///< direction vector
+  std::u16string fo;                    ///< font name
+  std::u16string st;                    ///< the text
+};
+
+struct TJwwEntPnt {
+  TJwwEntAttr att;
+  double px = 0.0, py = 0.0;
+};
+
+struct TJwwEntMark {
+  TJwwEntAttr att;
+  double px = 0.0, py = 0.0;
+  double bai = 0.0;  ///< magnification
+  double ang = 0.0;  ///< angle, degrees
+  int cod = 0;       ///< marker code
+};
+
+struct TJwwEntDim {
+  TJwwEntAttr att;  ///< the dimension's own attributes
+  TJwwEntLine lin;  ///< the dimension line
+  TJwwEntText txt;  ///< the value text
+};
+
+/// Block insertion (stored, never re-emitted).
+struct TJwwEntBlk {
+  TJwwEntAttr att;
+  double px = 0.0, py = 0.0;
+  std::u16string nam;
+};
+
+struct TJwwEntSld2 {
+  TJwwEntAttr att;
+  int Color = 0;  ///< solid colour value
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+};
+
+struct TJwwEntSld3 {
+  TJwwEntAttr att;
+  int Color = 0;
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+  double x3 = 0.0, y3 = 0.0;
+};
+
+struct TJwwEntSld4 {
+  TJwwEntAttr att;
+  int Color = 0;
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+  double x3 = 0.0, y3 = 0.0;
+  double x4 = 0.0, y4 = 0.0;
+};
+
+/// Circular solid ("sc", and "se" for the second form).
+struct TJwwEntSldC {
+  TJwwEntAttr att;
+  int Color = 0;
+  double cx = 0.0, cy = 0.0, cr = 0.0;
+  double he = 0.0, ka = 0.0;  ///< flatness ratio and tilt angle
+  double sa = 0.0, da = 0.0;  ///< start angle and second angle value
+  int fl = 0;                 ///< kind code
+};
+
+/// Annular solid ("so", and "sg" for the second form).
+struct TJwwEntSldD {
+  TJwwEntAttr att;
+  int Color = 0;
+  double cx = 0.0, cy = 0.0, cr = 0.0;
+  double he = 0.0, ka = 0.0;
+  double sa = 0.0, da = 0.0;
+  double ri = 0.0;  ///< inner radius
+};
+
+/// One text type of the host.
+struct TJwwMojisyu {
+  double MjsW = 0.0;  ///< character width
+  double MjsH = 0.0;  ///< character height
+  double MjsD = 0.0;  ///< character spacing
+  int MjsC = 0;       ///< colour number
+};
+
+/// One buffered polyline segment.
+struct TJwwPLine {
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+};
+
+class TJGdata {
+ public:
+  /// Arrays with a count grow by this many entries at a time.
+  static constexpr int kGrowBlock = 1000;
+  /// A line of the exchange file holds at most this many fields; further ones are dropped.
+  static constexpr int kMaxFields = 400;
+  static constexpr int kRgbCount = 356;
+  static constexpr int kIPointCount = 100;
+
+  // ---- Model (model.cpp) ----
+  /// Create: an object with every field at its default (calls DataInit).
+  TJGdata();
+  /// Destroy: calls DataFree.
+  virtual ~TJGdata();
+  /// Every field to its default; arrays emptied, counts 0. RGB is left as it is.
+  void DataInit();
+  /// Releases the dynamic arrays; counts are left as they are.
+  void DataFree();
+
+  /// Appends { a_yn, a_no } to the arrival order EntNo.
+  void SetEntNo(int a_yn, int a_no);
+  /// at <- the pending attributes (w_IPNo, w_LGrp, w_Lay, w_Col, w_Ltp, w_Wid, w_Attr).
+  void SetEntAttr(TJwwEntAttr& at);
+  /// a1 <- all seven fields of a2.
+  void CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2);
+  /// Colour-list item number to host colour: <= 0 CurCol, 1..9 unchanged, >= 10 plus 91.
+  int GetColorItems(int col);
+  /// Line-type list item number to host line type: <= 0 CurLtp, 1..9, 10..18 plus 1, >= 19 plus 12.
+  int GetLtypeItems(int ltp);
+  /// Display colour (red + 256 green + 65536 blue) of a host colour number; 0 for unknown numbers.
+  int GetColorDisp(int col);
+
+  // ---- Reader (reader.cpp) ----
+  /// Reads the host's exchange file into the object. Sets MojiCode when the file was UTF-8.
+  /// A missing or unreadable file leaves the defaults and returns false.
+  bool OpenTempFile(const std::u16string& fn);
+
+  // ---- Output buffer, state commands, writer ----
+  /// Writes the buffer (or "hq" alone when it is empty), CR LF after each line, UTF-8 with BOM
+  /// when MojiCode, else the ANSI code page. Atomic: on failure the old file stays as it was and
+  /// false is returned.
+  bool SaveTempFile(const std::u16string& fn);
+  /// Empties the output buffer; the last-sent state stays.
+  void StopJwwGaibu();
+  /// Sets every force flag and resets the last-sent values before the first output command.
+  void S_Init();
+  /// Appends s as one line, unchanged.
+  void SendMem(const std::u16string& s);
+  void S_Comment(const std::u16string& s);
+  void S_Area();
+  void S_LGrp(int lgrp);
+  void S_Lay(int lay);
+  void S_Col(int col, int mode);
+  void S_Ltp(int ltp, int mode);
+  void S_Wid(int wid);
+  void S_Mjs(int mjs, double mw, double mh, double md, int col, int mode);
+  void S_Mbs(int mbs);
+  void S_Font(const std::u16string& fnt);
+  void S_PCol(int col, int mode);
+  void S_SCol(int col);
+  void S_SColRGB(int r, int g, int b);
+  void S_Attr(int att);
+  void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5);
+  void S_Attr(int at1, int at2, int at3, int at4, int at5);
+
+  // ---- Entity commands ----
+  void S_Line(double x1, double y1, double x2, double y2);
+  void S_PLineStart();
+  void S_PLineEnd();
+  void S_PLine();
+  void S_PLineReset();
+  void S_PLineSet(double px1, double py1, double px2, double py2);
+  void S_Ten(double x, double y);
+  void S_Mark(double x, double y, double bai, double ang, int cod);
+  void S_Circle(double x, double y, double r);
+  void S_Arc(double x, double y, double r, double sa, double ea, double h, double ka);
+  void S_Text(int no, double x1, double y1, double x2, double y2, const std::u16string& m);
+  void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+             double ty2, const std::u16string& m);
+  void S_Solid2(double x1, double y1, double x2, double y2);
+  void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3);
+  void S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                double y4);
+  void S_SolidC(double x, double y, double r, double h, double ka, double sa, double da, int cod);
+  void S_SolidD(double x, double y, double r, double h, double ka, double sa, double da, int cod);
+  void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri);
+  void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri);
+
+  // ---- Re-emission of the store ----
+  /// Every stored entity in arrival order; a1..a8 override layer group, layer, colour, line
+  /// type, width, text colour, base point, solid colour (-1, or outside 0..15 for a1/a2, keeps).
+  /// Escape held down stops it and empties the buffer.
+  void S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
+  /// As S_EntAll, with polyline segments written as "pl" … "#" blocks after everything else.
+  void S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
+  void S_EntLine(int i, int a1, int a2, int a3, int a4, int a5);
+  /// Polyline-aware form: j is the arrival position that decides whether the block goes on,
+  /// cn the open polyline number (0 when none), updated.
+  void S_EntLine(int i, int j, int& cn, int a1, int a2, int a3, int a4, int a5);
+  void S_EntCircle(int i, int a1, int a2, int a3, int a4, int a5);
+  void S_EntArc(int i, int a1, int a2, int a3, int a4, int a5);
+  void S_EntTen(int i, int a1, int a2, int a3, int a5);
+  void S_EntMark(int i, int a1, int a2, int a3, int a5);
+  void S_EntText(int i, int a1, int a2, int a3, int a4);
+  void S_EntDim(int i, int a1, int a2, int a3, int a4, int a5, int a6, int a7);
+  void S_EntSolid2(int i, int a1, int a2, int a3, int a4, int a5);
+  void S_EntSolid3(int i, int a1, int a2, int a3, int a4);
+  void S_EntSolid4(int i, int a1, int a2, int a3, int a4);
+  void S_EntSolidC(int i, int a1, int a2, int a3, int a4);
+  void S_EntSolidD(int i, int a1, int a2, int a3, int a4, int a5);
+  void S_EntSolidO(int i, int a1, int a2, int a3, int a4);
+  void S_EntSolidG(int i, int a1, int a2, int a3, int a4);
+
+  // ---- Additions to the store ----
+  void A_LGrp(int lgrp);
+  void A_Lay(int lay);
+  void A_Col(int col, int mode);
+  void A_Ltp(int ltp, int mode);
+  void A_Wid(int wid);
+  void A_Mjs(int mjs, double mw, double mh, double md, int col, int mode);
+  void A_Mbs(int mbs);
+  void A_Font(const std::u16string& fnt);
+  void A_PCol(int col, int mode);
+  void A_SCol(int col);
+  void A_SColRGB(int r, int g, int b);
+  void A_Attr(int att);
+  // Each addition once with the pending attributes and once with explicit ones (at).
+  void A_Line(double ax1, double ay1, double ax2, double ay2);
+  void A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2);
+  void A_Ten(double ax, double ay);
+  void A_Ten(const TJwwEntAttr& at, double ax, double ay);
+  void A_Mark(double ax, double ay, double abai, double aang, int acod);
+  void A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang, int acod);
+  void A_Circle(double ax, double ay, double ar);
+  void A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar);
+  void A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka);
+  void A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa, double aea,
+             double ah, double aka);
+  void A_Text(int ano, double ax1, double ay1, double ax2, double ay2, const std::u16string& am);
+  void A_Text(const TJwwEntAttr& at, int ano, double ax1, double ay1, double ax2, double ay2,
+              const std::u16string& am);
+  void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+             double ty2, const std::u16string& m);
+  void A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2, double tx1,
+             double ty1, double tx2, double ty2, const std::u16string& m);
+  void A_Solid2(double ax1, double ay1, double ax2, double ay2);
+  void A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2);
+  void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
+  void A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2, double ax3,
+                double ay3);
+  void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
+                double ax4, double ay4);
+  void A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
+                double ax3, double ay3, double ax4, double ay4);
+  void A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                int acod);
+  void A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
+                double asa, double ada, int acod);
+  void A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                int acod);
+  void A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
+                double asa, double ada, int acod);
+  void A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                double ari);
+  void A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
+                double asa, double ada, double ari);
+  void A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                double ari);
+  void A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
+                double asa, double ada, double ari);
+
+ private:
+  // Tests look at the pending and last-sent state through this (defined only in tests).
+  friend class TJGdataTestAccess;
+
+  // ---- Pending / last-sent state ----
+  // While the host's file is read: the attributes the next entity takes, and whether the first
+  // record of a kind is still to come (the force flags). After S_Init: what was last sent, and
+  // whether the next command of a kind must be sent anyway.
+  bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true, w_FlgWid = true;
+  bool w_FlgMjs = true, w_FlgMbs = true, w_FlgFont = true, w_FlgPCol = true, w_FlgSCol = true;
+  int w_IPNo = 0;
+  int w_LGrp = 0;
+  int w_Lay = 0;
+  int w_Col = 1;
+  int w_Ltp = 1;
+  int w_Wid = 0;
+  int w_Mjs = 1;
+  double w_MjsW = 2.0, w_MjsH = 2.0;
+  double w_MjsD = 0.0;
+  int w_MjsC = 1;
+  int w_Mbs = 0;
+  std::u16string w_Font;
+  int w_Attr = 0;
+  int w_CrvNo = 0;
+  bool w_CrvFl = false;
+  bool w_DimFl = false;
+  int w_PtCol = 1;
+  int w_SlCol = 0;
+
+ public:
+  // ---- Drawing environment the host reports ----
+  bool MojiCode = false;  ///< the file was read as UTF-8; the writer then writes UTF-8
+  double Jikukaku = 0.0;  ///< axis angle, degrees ("hk")
+  std::u16string ZumenFile;              ///< the host's drawing file ("file=")
+  std::array<double, 16> LGrpScale{};    ///< scale of each layer group ("hs")
+  double ZumenXsize = 1189.0, ZumenYsize = 841.0;  ///< paper size, mm ("hzs")
+  /// The ten text types, indexed 1 to 10; entry 0 is not used.
+  std::array<TJwwMojisyu, 11> Mojisyu{};
+  std::array<int, kRgbCount> RGB{};      ///< colour values ("hrgb")
+  bool Zusun = false;                    ///< the host sent "bz"
+  double AreaX1 = 0.0, AreaY1 = 0.0, AreaX2 = 0.0, AreaY2 = 0.0;  ///< rectangle ("hn")
+
+  // ---- Attributes in force at the start of the host's file ----
+  int CurLGrp = 0, CurLay = 0;
+  int CurCol = 1, CurLtp = 1, CurWid = 0;
+  int CurMjs = 1;  ///< 0 = free text type
+  double CurMjsW = 2.0, CurMjsH = 2.0, CurMjsD = 0.0;
+  int CurMjsC = 1;
+  std::u16string CurFont;
+
+  // ---- Indicated points and layer tables ----
+  std::vector<TJwwIndPoint> IPoints;  ///< 100 entries by point number; 1 to 99 are used
+  int IPointN = 0;                    ///< "hp" records accepted
+  bool WidF = false;                  ///< the host reported line widths ("lw")
+  std::vector<int> LGrpStat;          ///< 16 entries
+  std::vector<std::u16string> LGrpName;  ///< 16 entries
+  std::vector<int> LayStat;              ///< 256 entries, group * 16 + layer
+  std::vector<std::u16string> LayName;   ///< 256 entries, group * 16 + layer
+
+  // ---- Entity store ----
+  int EntN = 0;
+  std::vector<TJwwEntNo> EntNo;  ///< arrival order of every stored entity
+  int EntLineN = 0;
+  std::vector<TJwwEntLine> EntLine;
+  TJwwEntLine EntSunLine;  ///< the dimension line being assembled while reading; not an entity
+  int EntCircN = 0;
+  std::vector<TJwwEntCircle> EntCirc;
+  int EntArcN = 0;
+  std::vector<TJwwEntArc> EntArc;
+  int EntTextN = 0;
+  std::vector<TJwwEntText> EntText;
+  int EntPntN = 0;
+  std::vector<TJwwEntPnt> EntPnt;
+  int EntMarkN = 0;
+  std::vector<TJwwEntMark> EntMark;
+  int EntDimN = 0;
+  std::vector<TJwwEntDim> EntDim;
+  int EntBlkN = 0;
+  std::vector<TJwwEntBlk> EntBlk;
+  int EntSld2N = 0;
+  std::vector<TJwwEntSld2> EntSld2;
+  int EntSld3N = 0;
+  std::vector<TJwwEntSld3> EntSld3;
+  int EntSld4N = 0;
+  std::vector<TJwwEntSld4> EntSld4;
+  int EntSldCN = 0;
+  std::vector<TJwwEntSldC> EntSldC;
+  int EntSldEN = 0;
+  std::vector<TJwwEntSldC> EntSldE;
+  int EntSldON = 0;
+  std::vector<TJwwEntSldD> EntSldO;
+  int EntSldGN = 0;
+  std::vector<TJwwEntSldD> EntSldG;
+
+  // ---- Output buffers ----
+  int t_MemN = 0;
+  std::vector<std::u16string> t_Mem;  ///< buffered command lines; size() is the capacity
+  int t_PLineN = 0;
+  std::vector<TJwwPLine> t_PLine;     ///< exactly t_PLineN entries
+
+  int aCol = 0, aSCol = 0;  ///< display colours of the last colour / solid colour added
+
+ private:
+  // ---- Shared helpers (model.cpp) ----
+  /// Makes room for entry count - 1: grows v to the next multiple of kGrowBlock when needed.
+  template <class T>
+  static void GrowFor(std::vector<T>& v, int count) {
+    if (count > 0 && static_cast<std::size_t>(count) > v.size()) {
+      v.resize(static_cast<std::size_t>((count + kGrowBlock - 1) / kGrowBlock) * kGrowBlock);
+    }
+  }
+  /// Appends one entity of type yn: arrival entry, count, growth, att from the pending state.
+  /// Returns the new record, all fields but att cleared.
+  template <class T>
+  T& AppendEnt(int yn, std::vector<T>& arr, int& n) {
+    SetEntNo(yn, n);
+    ++n;
+    GrowFor(arr, n);
+    T& e = arr[static_cast<std::size_t>(n - 1)];
+    e = T{};
+    SetEntAttr(e.att);
+    return e;
+  }
+
+  // ---- Reader (reader.cpp) ----
+  void ReadTempLine(const std::u16string& s);
+  /// The same on a line held elsewhere (a span of a decoded file).
+  void ReadTempLine(const char16_t* text, std::size_t len);
+  /// Fields of the line being read; kept between lines so their buffers are reused.
+  std::vector<std::u16string> r_Field;
+  int r_FieldN = 0;
+
+  // ---- Output buffer, state commands, writer (their own .cpp files) ----
+
+  // ---- Entity commands ----
+
+  // ---- Re-emission ----
+  /// Layer group and layer of a re-emitted entity: the override when it is 0 to 15, else stored.
+  void EntLayers(const TJwwEntAttr& at, int a1, int a2);
+  /// Colour, line type and width of a line, circle, arc or dimension line.
+  void EntPen(const TJwwEntAttr& at, int a3, int a4, int a5);
+  /// Colour of a solid: the stored one (its solid colour value when the colour is 10), or the
+  /// override, where colour 10 stands for the solid colour value a8.
+  void EntSolidColor(const TJwwEntAttr& at, int color, int a3, int a8);
+  /// Text type, base point and font of a text or of a dimension's value text.
+  void EntTextType(const TJwwEntText& t, int a6, int a7);
+  /// Writes the entity at arrival position k as S_EntAll does (a line as a free segment).
+  void EntAtArrival(int k, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
+  /// Second pass of S_EntAllp: the polyline blocks 1 to n. segments holds the arrival positions
+  /// of every line with a polyline number. False when Escape stopped it.
+  bool EntPolylineBlocks(const std::vector<int>& segments, int n, int a1, int a2, int a3, int a4,
+                         int a5);
+
+  // ---- Additions ----
+  /// Base point, text type, sizes and colour of an added text from the pending text state.
+  void AddTextType(TJwwEntText& t);
+};

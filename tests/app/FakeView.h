@@ -1,0 +1,156 @@
+#pragma once
+// A stand-in for the dialog's window, a scratch tool folder, and a look at TForm1's chain fields.
+// The fake behaves like the window where TForm1 depends on it: Close() runs FormClose at once,
+// GetPosition returns where the window was put.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/FormView.h"
+#include "app/Unit1.h"
+#include "util/text.h"
+
+namespace apptest {
+
+struct ShownMessage {
+  bool confirmation;  ///< the confirmation kind ("確認", question icon); false: the plain kind
+  std::string text;   ///< UTF-8
+};
+
+class FakeView : public TForm1View {
+ public:
+  explicit FakeView(std::u16string folder) : Folder(std::move(folder)) {}
+
+  std::u16string Folder;
+  TForm1* Form = nullptr;  ///< receives FormClose when closed
+
+  std::vector<ShownMessage> Messages;
+  std::vector<TControlId> Focused;
+  int CloseCalls = 0;
+  int Left = 0, Top = 0;
+  bool Placed = false;
+  int ModelPushes = 0;
+  int ModelPulls = 0;
+  std::vector<std::string> StatusShown;  ///< LabelM's caption at every repaint
+
+  std::u16string ExeFolder() override { return Folder; }
+  void ShowPlainMessage(const std::u16string& text) override {
+    Messages.push_back({false, util::ToUtf8(text)});
+  }
+  void ShowConfirmMessage(const std::u16string& text) override {
+    Messages.push_back({true, util::ToUtf8(text)});
+  }
+  void FocusControl(TControlId id) override { Focused.push_back(id); }
+  void Close() override {
+    ++CloseCalls;
+    if (Form != nullptr) Form->FormClose();
+  }
+  void GetPosition(int& left, int& top) override {
+    left = Left;
+    top = Top;
+  }
+  void SetPosition(int left, int top) override {
+    Left = left;
+    Top = top;
+    Placed = true;
+  }
+  void RepaintLabelM() override {
+    StatusShown.push_back(Form != nullptr ? util::ToUtf8(Form->LabelM.Caption) : std::string());
+  }
+  void ModelToControls() override { ++ModelPushes; }
+  void ControlsToModel() override { ++ModelPulls; }
+};
+
+/// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    static std::atomic<unsigned> counter{0};
+    std::random_device random;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (;;) {
+      path_ = base / ("qv42-app-" + std::to_string(random()) + "-" + std::to_string(++counter));
+      if (std::filesystem::create_directory(path_)) break;
+    }
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path File(const std::string& name) const { return path_ / name; }
+  /// The folder as TForm1 sees it: with its trailing separator.
+  std::u16string AppDir() const {
+    return path_.u16string() + static_cast<char16_t>(std::filesystem::path::preferred_separator);
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+/// Lines joined with CR LF after each, behind a UTF-8 signature: a file as this tool writes it.
+inline std::string Utf8BomFile(const std::vector<std::string>& lines) {
+  std::string bytes = "\xEF\xBB\xBF";
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+/// The 31 lines of a settings file holding the designed defaults and the worked chain
+/// (0, 0)-(1000, 0) with (500, 500) on its dimension line, at scale 1 and axis angle 0.
+inline std::vector<std::string> DefaultDatLines() {
+  return {"120", "80", "0", "0", "0", "3", "2", "1", "",  "",  "0.5", "2",    "2", "3",   "15", "2",
+          "0",   "0",  "0", "0", "0", "0", "0", "1", "0", "0", "0",   "1000", "0", "500", "500"};
+}
+
+}  // namespace apptest
+
+/// Read access to TForm1's private state for the tests.
+class TForm1TestAccess {
+ public:
+  static int plg(const TForm1& f) { return f.plg; }
+  static double psc(const TForm1& f) { return f.psc; }
+  static double pjk(const TForm1& f) { return f.pjk; }
+  static int Fmx(const TForm1& f) { return f.Fmx; }
+  static int Fmy(const TForm1& f) { return f.Fmy; }
+  static std::vector<double> Points(const TForm1& f) {
+    return {f.p1x, f.p1y, f.p2x, f.p2y, f.p3x, f.p3y};
+  }
+  static void SetPoints(TForm1& f, const std::vector<double>& p) {
+    f.p1x = p[0];
+    f.p1y = p[1];
+    f.p2x = p[2];
+    f.p2y = p[3];
+    f.p3x = p[4];
+    f.p3y = p[5];
+  }
+  /// Reads or writes a settings file without the rest of the show and close events.
+  static void OpenDatFile(TForm1& f, const std::u16string& path) {
+    f.DatFile = path;
+    f.OpenDatFile();
+  }
+  static void SaveDatFile(TForm1& f, const std::u16string& path) {
+    f.DatFile = path;
+    f.SaveDatFile();
+  }
+};

@@ -1,0 +1,67 @@
+// Complete runs through TForm1: a tool folder as the host and the sibling tool leave it, OK
+// pressed with the saved settings, and the two files compared byte for byte with the answers
+// kept under tests/fixtures/golden/<scenario>/after/. See the README there for each scenario.
+//
+// QV42_UPDATE_GOLDEN=1 rewrites the answers from the current code instead of comparing; check
+// every changed line by hand before keeping them.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "FakeView.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using apptest::FakeView;
+using apptest::ReadBytes;
+using apptest::ScratchFolder;
+using apptest::WriteBytes;
+
+const char* const kScenarios[] = {
+    "right_side",       "left_side",     "rotated_axis",   "dimension_object",
+    "reversed_markers", "utf8_exchange", "cp932_exchange",
+};
+const char* const kFiles[] = {"JWC_TEMP.TXT", "qv41.dat"};
+
+bool Updating() {
+  const char* flag = std::getenv("QV42_UPDATE_GOLDEN");
+  return flag != nullptr && std::string(flag) == "1";
+}
+
+TEST(GoldenRunTest, OkWithTheSavedSettingsWritesTheKnownAnswer) {
+  for (const char* scenario : kScenarios) {
+    SCOPED_TRACE(scenario);
+    const fs::path root = fs::path(QV42_FIXTURES) / "golden" / scenario;
+    ScratchFolder folder;
+    for (const char* file : kFiles) {
+      ASSERT_TRUE(fs::exists(root / "before" / file)) << file;
+      fs::copy_file(root / "before" / file, folder.File(file));
+    }
+
+    FakeView view(folder.AppDir());
+    TForm1 form(view);
+    view.Form = &form;
+    form.FormShow();
+    form.Button1Click();
+    EXPECT_TRUE(view.Messages.empty()) << view.Messages.front().text;
+    EXPECT_TRUE(form.Confirmed());
+
+    for (const char* file : kFiles) {
+      SCOPED_TRACE(file);
+      const std::string actual = ReadBytes(folder.File(file));
+      if (Updating()) {
+        fs::create_directories(root / "after");
+        WriteBytes(root / "after" / file, actual);
+        continue;
+      }
+      ASSERT_TRUE(fs::exists(root / "after" / file));
+      EXPECT_EQ(actual, ReadBytes(root / "after" / file));
+    }
+  }
+}
+
+}  // namespace
