@@ -1,0 +1,299 @@
+#include "app/win32/Form1Window.h"
+
+#include <commctrl.h>
+#include <imm.h>
+
+#include <algorithm>
+
+#include "app/FormLayout.h"
+#include "app/Unit1.h"
+#include "app/win32/ControlIds.h"
+#include "app/win32/ModelBinding.h"
+#include "app/win32/PanelWindow.h"
+#include "app/win32/WindowPlacement.h"
+#include "app/win32/resource.h"
+
+namespace {
+
+const wchar_t kFormClass[] = L"qv42Form1";
+const wchar_t kConfirmTitle[] = L"確認";
+
+// Fixed single border, system menu and minimise, no maximise: the layout is in fixed pixels.
+constexpr DWORD kFormStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// The dialog is the tool's main window and carries its own taskbar button.
+constexpr DWORD kFormExStyle = WS_EX_APPWINDOW;
+
+COLORREF ToColour(TRgb rgb) { return RGB(rgb.R, rgb.G, rgb.B); }
+
+}  // namespace
+
+TForm1Window::TForm1Window() = default;
+
+TForm1Window::~TForm1Window() {
+  // The form may already be gone: nothing may reach it from here on.
+  form_ = nullptr;
+  closing_ = true;
+  if (IsOpen()) DestroyWindow(window_);
+  for (HFONT font : ownFonts_) DeleteObject(font);
+}
+
+bool TForm1Window::Create(TForm1& form) {
+  form_ = &form;
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  INITCOMMONCONTROLSEX commonControls{sizeof(commonControls), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&commonControls);
+  if (!win::RegisterPanelClass(instance)) return false;
+
+  WNDCLASSEXW formClass{};
+  formClass.cbSize = sizeof(formClass);
+  if (!GetClassInfoExW(instance, kFormClass, &formClass)) {
+    formClass.lpfnWndProc = WindowProc;
+    formClass.hInstance = instance;
+    formClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_QV42));
+    formClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_QV42),
+                                                      IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                      GetSystemMetrics(SM_CYSMICON), 0));
+    formClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    formClass.lpszClassName = kFormClass;
+    if (!RegisterClassExW(&formClass)) return false;
+  }
+
+  const TFormFrame& frame = FormFrame();
+  formColour_ = ToColour(frame.Background);
+  formBrush_.Reset(CreateSolidBrush(formColour_));
+  memoColour_ = ToColour(ControlLayout(TControlId::Memo1).Background);
+  memoBrush_.Reset(CreateSolidBrush(memoColour_));
+  formFont_.Reset(win::MakeFont(frame.FontName, frame.FontHeight, DEFAULT_CHARSET));
+
+  RECT outer{0, 0, frame.ClientWidth, frame.ClientHeight};
+  AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
+  // Designed at 0, 0; the show event moves it to the saved place.
+  if (!CreateWindowExW(kFormExStyle, kFormClass, win::ToWide(frame.Caption).c_str(), kFormStyle, 0,
+                       0, outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                       instance, this)) {
+    return false;
+  }
+  CreateControls(instance);
+  ModelToControls();
+  return true;
+}
+
+void TForm1Window::Show(int showCommand) {
+  if (!form_ || !IsOpen()) return;
+  form_->FormShow();
+  if (!IsOpen()) return;  // refused: the show event has closed the dialog
+  ShowWindow(window_, showCommand);
+  UpdateWindow(window_);
+  SetForegroundWindow(window_);
+  if (HWND first = GetNextDlgTabItem(window_, nullptr, FALSE)) SetFocus(first);
+}
+
+bool TForm1Window::IsOpen() const { return window_ && IsWindow(window_); }
+
+HWND TForm1Window::Control(TControlId id) const {
+  const auto found = controls_.find(id);
+  return found == controls_.end() ? nullptr : found->second;
+}
+
+HWND TForm1Window::RadioButton(TControlId group, int index) const {
+  const auto found = radioButtons_.find(group);
+  if (found == radioButtons_.end() || index < 0 || index >= static_cast<int>(found->second.size()))
+    return nullptr;
+  return found->second[static_cast<size_t>(index)];
+}
+
+std::u16string TForm1Window::ExeFolder() { return win::ModuleFolder(); }
+
+int TForm1Window::MessageBoxCall(HWND owner, const std::wstring& text, const std::wstring& title,
+                                 UINT type) {
+  return MessageBoxW(owner, text.c_str(), title.c_str(), type);
+}
+
+void TForm1Window::ShowPlainMessage(const std::u16string& text) {
+  // Before the dialog is shown (the refusal at start) the box stands on its own.
+  HWND owner = IsOpen() && IsWindowVisible(window_) ? window_ : nullptr;
+  MessageBoxCall(owner, win::ToWide(text), win::ToWide(FormFrame().Caption), MB_OK);
+}
+
+void TForm1Window::ShowConfirmMessage(const std::u16string& text) {
+  HWND owner = IsOpen() && IsWindowVisible(window_) ? window_ : nullptr;
+  MessageBoxCall(owner, win::ToWide(text), kConfirmTitle, MB_OK | MB_ICONQUESTION);
+}
+
+void TForm1Window::FocusControl(TControlId id) {
+  HWND target = Control(id);
+  const auto group = radioButtons_.find(id);
+  if (group != radioButtons_.end() && !group->second.empty()) {
+    const auto checked =
+        std::find_if(group->second.begin(), group->second.end(), win::BtnIsChecked);
+    target = checked != group->second.end() ? *checked : group->second.front();
+  }
+  if (!target) return;
+  SetFocus(target);
+  // As when Tab enters it: the whole value is selected, so typing replaces it.
+  if (ControlLayout(id).Kind == TControlKind::Edit) win::EditSelectAll(target);
+}
+
+void TForm1Window::Close() { CloseNow(); }
+
+void TForm1Window::CloseNow() {
+  if (closing_ || !IsOpen()) return;
+  closing_ = true;
+  // The close event runs while the dialog is still on the screen: the computation shows its
+  // progress in LabelM and its message boxes have their owner.
+  if (form_) form_->FormClose();
+  DestroyWindow(window_);
+}
+
+void TForm1Window::GetPosition(int& left, int& top) {
+  RECT rect{};
+  GetWindowRect(window_, &rect);
+  left = rect.left;
+  top = rect.top;
+}
+
+void TForm1Window::SetPosition(int left, int top) {
+  RECT rect{};
+  GetWindowRect(window_, &rect);
+  const int titleHeight = GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION);
+  const win::ScreenPoint place =
+      win::VisiblePosition({left, top}, rect.right - rect.left, rect.bottom - rect.top, titleHeight,
+                           win::MonitorWorkAreas());
+  SetWindowPos(window_, nullptr, place.X, place.Y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1Window::RepaintLabelM() {
+  HWND label = Control(TControlId::LabelM);
+  if (!form_ || !label) return;
+  win::SetText(label, form_->LabelM.Caption);
+  // The computation runs inside an event handler, so no paint message would arrive before it ends.
+  UpdateWindow(label);
+}
+
+void TForm1Window::OnCommand(int id, int code) {
+  if (!form_ || copyingModel_ || closing_) return;
+  const TControlId control = ControlOfCommand(id);
+  switch (id) {
+    case IDC_BUTTON1:  // also Enter, from the message loop
+      if (code == BN_CLICKED) form_->Button1Click();
+      break;
+    case IDC_BUTTON2:  // also Esc
+      if (code == BN_CLICKED) form_->Button2Click();
+      break;
+    case IDC_EDIT1:
+    case IDC_EDIT2:
+    case IDC_EDIT3:
+    case IDC_EDIT4:
+    case IDC_EDIT5:
+    case IDC_EDIT6:
+    case IDC_EDIT7:
+    case IDC_EDIT8:
+    case IDC_EDIT9:
+      if (code == EN_CHANGE) EditModel(*form_, control)->Text = win::GetText(Control(control));
+      break;
+    case IDC_COMBOBOX1:
+    case IDC_COMBOBOX2:
+    case IDC_COMBOBOX3:
+    case IDC_COMBOBOX4:
+    case IDC_COMBOBOX5:
+      if (code == CBN_SELCHANGE)
+        ComboModel(*form_, control)->ItemIndex = win::CbGetCurrentSelection(Control(control));
+      break;
+    case IDC_CHECKBOX1:
+    case IDC_CHECKBOX2:
+    case IDC_CHECKBOX3:
+    case IDC_CHECKBOX4:
+      if (code == BN_CLICKED)
+        CheckModel(*form_, control)->Checked = win::BtnIsChecked(Control(control));
+      break;
+    case IDC_RADIOGROUP1_ITEM0:
+    case IDC_RADIOGROUP1_ITEM1:
+      // A radio button also reports a click when it merely gains the focus: read the marks.
+      if (code == BN_CLICKED) RadioToModel(TControlId::RadioGroup1);
+      break;
+    case IDC_RADIOGROUP2_ITEM0:
+    case IDC_RADIOGROUP2_ITEM1:
+      if (code == BN_CLICKED) RadioToModel(TControlId::RadioGroup2);
+      break;
+    default:
+      break;
+  }
+}
+
+HBRUSH TForm1Window::OnControlColor(HDC dc, HWND control) {
+  // A read-only edit asks like a label does; only the memo has a colour of its own.
+  if (control == Control(TControlId::Memo1)) {
+    SetBkColor(dc, memoColour_);
+    return memoBrush_.Get();
+  }
+  SetBkColor(dc, formColour_);
+  return formBrush_.Get();
+}
+
+LRESULT CALLBACK TForm1Window::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self =
+        static_cast<TForm1Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<TForm1Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT TForm1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      return reinterpret_cast<LRESULT>(
+          OnControlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
+    case WM_ERASEBKGND: {
+      RECT client{};
+      GetClientRect(window_, &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, formBrush_.Get());
+      return 1;
+    }
+    case DM_GETDEFID:
+      return MAKELRESULT(IDC_BUTTON1, DC_HASDEFID);
+    case WM_ACTIVATE:
+      // A plain window forgets which control had the focus when another window comes in front.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(window_, focus)) lastFocus_ = focus;
+      } else {
+        HWND focus = lastFocus_ && IsWindow(lastFocus_)
+                         ? lastFocus_
+                         : GetNextDlgTabItem(window_, nullptr, FALSE);
+        if (focus) {
+          SetFocus(focus);
+          return 0;
+        }
+      }
+      break;
+    case WM_CLOSE:  // title bar, system menu, Alt+F4
+      CloseNow();
+      return 0;
+    case WM_DESTROY:
+      // Destroyed without being closed (the session ends): the form still hears of it once.
+      if (!closing_) {
+        closing_ = true;
+        if (form_) form_->FormClose();
+      }
+      return 0;
+    case WM_NCDESTROY: {
+      HWND window = window_;
+      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+      window_ = nullptr;
+      return DefWindowProcW(window, message, wParam, lParam);
+    }
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}

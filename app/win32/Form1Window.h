@@ -1,0 +1,79 @@
+#pragma once
+// The options dialog on the Win32 API. It shows TForm1's controls as FormLayout() describes them,
+// keeps TForm1's model current on every change, and calls TForm1's event handlers; it decides
+// nothing itself.
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/FormView.h"
+#include "app/win32/WinHelpers.h"
+
+class TForm1;
+
+class TForm1Window : public TForm1View {
+ public:
+  TForm1Window();
+  ~TForm1Window() override;
+  TForm1Window(const TForm1Window&) = delete;
+  TForm1Window& operator=(const TForm1Window&) = delete;
+
+  /// Creates the hidden window with every control, showing the form's model; false when Windows
+  /// refuses (the reason is then in GetLastError()).
+  bool Create(TForm1& form);
+  /// Runs the show event and, unless it closed the dialog, shows the window and focuses the first
+  /// control of the tab order.
+  void Show(int showCommand);
+
+  HWND Handle() const { return window_; }
+  /// Whether the window exists (false once it has closed).
+  bool IsOpen() const;
+  /// The window of a control of the layout (for a radio group, its frame).
+  HWND Control(TControlId id) const;
+  /// The radio button of entry `index` of a radio group; null when there is none.
+  HWND RadioButton(TControlId group, int index) const;
+
+  // TForm1View
+  std::u16string ExeFolder() override;
+  void ShowPlainMessage(const std::u16string& text) override;
+  void ShowConfirmMessage(const std::u16string& text) override;
+  void FocusControl(TControlId id) override;
+  void Close() override;
+  void GetPosition(int& left, int& top) override;
+  void SetPosition(int left, int top) override;
+  void RepaintLabelM() override;
+  void ModelToControls() override;
+  void ControlsToModel() override;
+
+ protected:
+  /// The one place where a message box appears; tests replace it to see what would be shown.
+  virtual int MessageBoxCall(HWND owner, const std::wstring& text, const std::wstring& title,
+                             UINT type);
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnCommand(int id, int code);
+  HBRUSH OnControlColor(HDC dc, HWND control);
+  void CreateControls(HINSTANCE instance);
+  void CreateRadioButtons(TControlId group, HWND frame, HINSTANCE instance);
+  void RadioToModel(TControlId group);
+  void CloseNow();
+
+  TForm1* form_ = nullptr;
+  HWND window_ = nullptr;
+  HWND lastFocus_ = nullptr;  // restored when the window is activated again
+  bool closing_ = false;
+  bool copyingModel_ = false;  // the notifications caused by ModelToControls change nothing
+  std::map<TControlId, HWND> controls_;
+  std::map<TControlId, std::vector<HWND>> radioButtons_;
+  win::ScopedGdi<HFONT> formFont_;
+  std::vector<HFONT> ownFonts_;  // fonts of single labels, deleted with the window
+  win::ScopedGdi<HBRUSH> formBrush_;
+  win::ScopedGdi<HBRUSH> memoBrush_;
+  COLORREF formColour_ = 0;
+  COLORREF memoColour_ = 0;
+};

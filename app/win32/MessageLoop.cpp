@@ -1,0 +1,18 @@
+#include "app/win32/MessageLoop.h"
+
+namespace win {
+
+int RunMessageLoop(HWND dialog) {
+  MSG message{};
+  while (IsWindow(dialog)) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) return static_cast<int>(message.wParam);  // WM_QUIT from elsewhere
+    if (got < 0) return 1;
+    if (IsDialogMessageW(dialog, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return 0;
+}
+
+}  // namespace win

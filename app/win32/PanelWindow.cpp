@@ -1,0 +1,100 @@
+#include "app/win32/PanelWindow.h"
+
+#include <commctrl.h>
+
+namespace win {
+
+namespace {
+
+const wchar_t kPanelClass[] = L"qv42Panel";
+
+// Messages a container receives on behalf of its children and owes to the form.
+bool IsChildNotification(UINT message) {
+  switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
+      return true;
+    default:
+      return false;
+  }
+}
+
+HBRUSH Background(HWND window) {
+  return reinterpret_cast<HBRUSH>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void FillWithBackground(HWND window, HDC dc) {
+  RECT client{};
+  GetClientRect(window, &client);
+  FillRect(dc, &client, Background(window));
+}
+
+LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (IsChildNotification(message)) return SendMessageW(GetParent(window), message, wParam, lParam);
+  switch (message) {
+    case WM_ERASEBKGND:
+      FillWithBackground(window, reinterpret_cast<HDC>(wParam));
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window, &paint);
+      RECT client{};
+      GetClientRect(window, &client);
+      DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+LRESULT CALLBACK GroupProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                           DWORD_PTR background) {
+  if (IsChildNotification(message) && reinterpret_cast<HWND>(lParam) != window) {
+    return SendMessageW(GetParent(window), message, wParam, lParam);
+  }
+  if (message == WM_ERASEBKGND) {
+    RECT client{};
+    GetClientRect(window, &client);
+    FillRect(reinterpret_cast<HDC>(wParam), &client, reinterpret_cast<HBRUSH>(background));
+    return 1;
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+bool RegisterPanelClass(HINSTANCE instance) {
+  WNDCLASSEXW existing{};
+  existing.cbSize = sizeof(existing);
+  if (GetClassInfoExW(instance, kPanelClass, &existing)) return true;
+  WNDCLASSEXW panelClass{};
+  panelClass.cbSize = sizeof(panelClass);
+  panelClass.lpfnWndProc = PanelProc;
+  panelClass.hInstance = instance;
+  panelClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  panelClass.lpszClassName = kPanelClass;
+  return RegisterClassExW(&panelClass) != 0;
+}
+
+HWND CreatePanel(HWND parent, int id, const RECT& place, HBRUSH background, HINSTANCE instance) {
+  HWND panel =
+      CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"", WS_CHILD | WS_VISIBLE, place.left,
+                      place.top, place.right - place.left, place.bottom - place.top, parent,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+  if (panel) SetWindowLongPtrW(panel, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(background));
+  return panel;
+}
+
+void MakeGroupContainer(HWND groupBox, HBRUSH background) {
+  SetWindowLongPtrW(groupBox, GWL_EXSTYLE,
+                    GetWindowLongPtrW(groupBox, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
+  SetWindowSubclass(groupBox, GroupProc, 1, reinterpret_cast<DWORD_PTR>(background));
+}
+
+}  // namespace win

@@ -1,0 +1,69 @@
+#include "tools/ChainOverlay.h"
+
+#include <cmath>
+#include <vector>
+
+#include "util/number_text.h"
+#include "util/platform.h"
+#include "util/text.h"
+
+namespace hostsim {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr const char* kChainColour = "#4060ff";
+constexpr double kChainOpacity = 0.45;
+
+}  // namespace
+
+bool ReadStoredChain(const std::string& datFile, StoredChain& chain, std::string& error) {
+  util::LoadedText text = util::LoadTextFile(util::FromUtf8(datFile));
+  if (!text.ok) {
+    error = "cannot read " + datFile;
+    return false;
+  }
+  // Line 22 (the layer group) marks that a dimension was drawn at all.
+  if (text.lines.size() < 23) {
+    error = datFile + " holds no chain (it has " + std::to_string(text.lines.size()) +
+            " lines; the chain starts at line 22)";
+    return false;
+  }
+  auto Number = [&text](std::size_t line) {
+    return line < text.lines.size() ? util::TextToFloat(text.lines[line]) : 0.0;
+  };
+  chain.psc = Number(23);
+  if (chain.psc <= 1e-10) chain.psc = 1.0;
+  chain.pjk = Number(24);
+  chain.p1 = {Number(25), Number(26)};
+  chain.p2 = {Number(27), Number(28)};
+  chain.p3 = {Number(29), Number(30)};
+  return true;
+}
+
+void DrawStoredChain(SvgCanvas& canvas, const StoredChain& chain, double mm) {
+  double f = mm / chain.psc;
+  Point p1{chain.p1.x * f, chain.p1.y * f}, p2{chain.p2.x * f, chain.p2.y * f};
+  Point p3{chain.p3.x * f, chain.p3.y * f};
+  double ux = std::cos(chain.pjk * kPi / 180.0), uy = std::sin(chain.pjk * kPi / 180.0);
+  auto Foot = [&](Point p) {
+    double t = (p.x - p3.x) * ux + (p.y - p3.y) * uy;
+    return Point{p3.x + t * ux, p3.y + t * uy};
+  };
+  Point a = Foot(p1), b = Foot(p2);
+  double thin = 0.25 * mm;
+  Style dashed{kChainColour, "none", thin, SvgNumber(2 * mm) + " " + SvgNumber(1 * mm),
+               kChainOpacity};
+  Style solid{kChainColour, "none", thin, "", kChainOpacity};
+  canvas.BeginGroup("chain");
+  canvas.Line("", a, b, dashed);
+  canvas.Line("", p1, a, dashed);
+  canvas.Line("", p2, b, dashed);
+  canvas.Circle("", p1, 1.0 * mm, solid);
+  canvas.Circle("", p2, 1.0 * mm, solid);
+  canvas.Line("", {p3.x - mm, p3.y - mm}, {p3.x + mm, p3.y + mm}, solid);
+  canvas.Line("", {p3.x - mm, p3.y + mm}, {p3.x + mm, p3.y - mm}, solid);
+  canvas.EndGroup();
+}
+
+}  // namespace hostsim

@@ -1,0 +1,213 @@
+#include "tools/HostFile.h"
+
+#include <cstdio>
+#include <functional>
+
+#include "tools/CommandLine.h"
+#include "util/number_text.h"
+#include "util/text.h"
+
+namespace hostsim {
+
+namespace {
+
+constexpr std::array<double, 10> kDefaultWidths{2, 2.5, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr std::array<double, 10> kDefaultSpacings{0, 0, 0.5, 0.5, 0.5, 1, 1, 1, 1, 1};
+constexpr std::array<int, 10> kDefaultColours{1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
+
+std::u16string NumberList(const std::u16string& tag, const double* values, int count) {
+  std::u16string line = tag;
+  for (int i = 0; i < count; ++i) line += u" " + util::FloatToText(values[i]);
+  return line;
+}
+
+bool IsHostColour(int col) { return (col >= 1 && col <= 9) || (col >= 101 && col <= 116); }
+bool IsHostColour(double col) {
+  return col >= 1.0 && col <= 116.0 && col == static_cast<int>(col) &&
+         IsHostColour(static_cast<int>(col));
+}
+
+void SetTextTypeField(HostEnvironment& env, const std::string& option, const std::string& text,
+                      double TJwwMojisyu::*field) {
+  std::vector<double> values = ReadNumbers(option, text, 10);
+  for (std::size_t k = 0; k < 10; ++k) {
+    if (field != &TJwwMojisyu::MjsD && values[k] <= 0.0) {
+      ThrowUsage(option, "takes 10 sizes above 0, not '" + text + "'");
+    }
+    env.TextTypes[k + 1].*field = values[k];
+  }
+}
+
+void EmitHostFile(TJGdata& jg, const HostEnvironment& env) {
+  std::array<double, 16> scales = env.Scales;
+  if (env.Scale > 0.0) scales[static_cast<std::size_t>(env.LGrp)] = env.Scale;
+  std::array<double, 10> widths{}, heights{}, spacings{};
+  for (std::size_t k = 0; k < 10; ++k) {
+    widths[k] = env.TextTypes[k + 1].MjsW;
+    heights[k] = env.TextTypes[k + 1].MjsH;
+    spacings[k] = env.TextTypes[k + 1].MjsD;
+  }
+
+  jg.S_Init();
+  jg.SendMem(u"hq");
+  jg.SendMem(u"hk " + util::FloatToText(env.Axis));
+  jg.SendMem(NumberList(u"hs", scales.data(), 16));
+  jg.SendMem(u"hzs " + util::FloatToText(env.PaperWidth) + u" " +
+             util::FloatToText(env.PaperHeight));
+  jg.SendMem(NumberList(u"hcw", widths.data(), 10));
+  jg.SendMem(NumberList(u"hch", heights.data(), 10));
+  jg.SendMem(NumberList(u"hcd", spacings.data(), 10));
+  // The host pads its colour numbers to a width of seven; readers must take runs of blanks.
+  std::string colours = "hcc";
+  for (std::size_t k = 1; k <= 10; ++k) {
+    char field[16];
+    std::snprintf(field, sizeof field, "%7d", env.TextTypes[k].MjsC);
+    colours += field;
+  }
+  jg.SendMem(util::FromUtf8(colours));
+  // The host reports the point's neighbourhood as a rectangle; for a point pick both corners
+  // are the point itself.
+  jg.AreaX1 = jg.AreaX2 = env.PointX;
+  jg.AreaY1 = jg.AreaY2 = env.PointY;
+  jg.S_Area();
+  jg.SendMem(u"hp1 " + util::FloatToText(env.PointX) + u" " + util::FloatToText(env.PointY));
+  // The attributes in force, written the way a tool writes them: the first call of each state
+  // command after S_Init always writes its line.
+  jg.WidF = true;
+  jg.S_LGrp(env.LGrp);
+  jg.S_Lay(env.Lay);
+  jg.S_Col(env.Col, 0);
+  jg.S_Ltp(env.Ltp, 0);
+  jg.S_Wid(env.Wid);
+  jg.S_Mjs(env.Mjs, env.FreeW, env.FreeH, env.FreeD, env.FreeC, 0);
+  jg.S_Font(env.Font);
+  jg.SendMem(u"#");
+  jg.MojiCode = env.Utf8;
+}
+
+}  // namespace
+
+HostEnvironment::HostEnvironment() {
+  Scales.fill(100.0);
+  for (std::size_t k = 0; k < 10; ++k) {
+    TextTypes[k + 1] = {kDefaultWidths[k], kDefaultWidths[k], kDefaultSpacings[k],
+                        kDefaultColours[k]};
+  }
+}
+
+void AddEnvironmentOptions(OptionParser& parser, HostEnvironment& env) {
+  // Every option also counts itself, so that a caller can tell whether any was given.
+  auto Value = [&parser, &env](const std::string& name, const std::string& metavar,
+                               const std::string& help,
+                               std::function<void(const std::string&)> apply) {
+    parser.Value(name, metavar, help, [&env, apply](const std::string& v) {
+      ++env.OptionsGiven;
+      apply(v);
+    });
+  };
+  Value("--point", "X,Y", "indicated point 1 (default 0,0)", [&env](const std::string& v) {
+    std::vector<double> xy = ReadNumbers("--point", v, 2);
+    env.PointX = xy[0];
+    env.PointY = xy[1];
+  });
+  Value("--axis", "DEG", "axis angle in degrees (default 0)",
+        [&env](const std::string& v) { env.Axis = ReadNumber("--axis", v); });
+  Value("--group", "G", "current layer group 0 to 15 (default 0)",
+        [&env](const std::string& v) { env.LGrp = ReadInt("--group", v, 0, 15); });
+  Value("--scale", "S", "scale of the current layer group (default 100, i.e. 1:100)",
+        [&env](const std::string& v) {
+          env.Scale = ReadNumber("--scale", v);
+          if (env.Scale <= 0.0) ThrowUsage("--scale", "takes a number above 0, not '" + v + "'");
+        });
+  Value("--scales", "S0,..,S15", "scales of all 16 layer groups", [&env](const std::string& v) {
+    std::vector<double> s = ReadNumbers("--scales", v, 16);
+    for (std::size_t g = 0; g < 16; ++g) {
+      if (s[g] <= 0.0) ThrowUsage("--scales", "takes 16 numbers above 0, not '" + v + "'");
+      env.Scales[g] = s[g];
+    }
+  });
+  Value("--paper", "W,H", "paper size in mm (default 420,297)", [&env](const std::string& v) {
+    std::vector<double> wh = ReadNumbers("--paper", v, 2);
+    env.PaperWidth = wh[0];
+    env.PaperHeight = wh[1];
+  });
+  Value("--layer", "L", "current layer 0 to 15 (default 0)",
+        [&env](const std::string& v) { env.Lay = ReadInt("--layer", v, 0, 15); });
+  Value("--colour", "N", "current colour: pen 1 to 9 or extended 101 to 116 (default 2)",
+        [&env](const std::string& v) {
+          int col = ReadInt("--colour", v, 1, 116);
+          if (!IsHostColour(col)) {
+            ThrowUsage("--colour", "takes a colour 1 to 9 or 101 to 116, not '" + v + "'");
+          }
+          env.Col = col;
+        });
+  Value("--line-type", "N", "current line type 1 to 99 (default 1)",
+        [&env](const std::string& v) { env.Ltp = ReadInt("--line-type", v, 1, 99); });
+  Value("--width", "N", "current line width 0 to 30000 (default 0)",
+        [&env](const std::string& v) { env.Wid = ReadInt("--width", v, 0, 30000); });
+  Value("--text-type", "N", "current text type 1 to 10, 0 for --free-text (default 3)",
+        [&env](const std::string& v) { env.Mjs = ReadInt("--text-type", v, 0, 10); });
+  Value("--free-text", "W,H,D,C",
+        "current text type is the free size: width, height, spacing (mm), colour",
+        [&env](const std::string& v) {
+          std::vector<double> f = ReadNumbers("--free-text", v, 4);
+          if (f[0] <= 0.0 || f[1] <= 0.0 || !IsHostColour(f[3])) {
+            ThrowUsage("--free-text",
+                       "takes a width and height above 0, a spacing and a colour 1 to 9 "
+                       "or 101 to 116, not '" +
+                           v + "'");
+          }
+          env.Mjs = 0;
+          env.FreeW = f[0];
+          env.FreeH = f[1];
+          env.FreeD = f[2];
+          env.FreeC = static_cast<int>(f[3]);
+        });
+  Value("--text-widths", "W1,..,W10", "character widths of text types 1 to 10 (mm)",
+        [&env](const std::string& v) {
+          SetTextTypeField(env, "--text-widths", v, &TJwwMojisyu::MjsW);
+        });
+  Value("--text-heights", "H1,..,H10", "character heights of text types 1 to 10 (mm)",
+        [&env](const std::string& v) {
+          SetTextTypeField(env, "--text-heights", v, &TJwwMojisyu::MjsH);
+        });
+  Value("--text-spacings", "D1,..,D10", "character spacings of text types 1 to 10 (mm)",
+        [&env](const std::string& v) {
+          SetTextTypeField(env, "--text-spacings", v, &TJwwMojisyu::MjsD);
+        });
+  Value(
+      "--text-colours", "C1,..,C10", "colours of text types 1 to 10", [&env](const std::string& v) {
+        std::vector<double> c = ReadNumbers("--text-colours", v, 10);
+        for (std::size_t k = 0; k < 10; ++k) {
+          if (!IsHostColour(c[k])) {
+            ThrowUsage("--text-colours", "takes 10 colours 1 to 9 or 101 to 116, not '" + v + "'");
+          }
+          env.TextTypes[k + 1].MjsC = static_cast<int>(c[k]);
+        }
+      });
+  Value("--font", "NAME", "current font; angle brackets are added when missing",
+        [&env](const std::string& v) {
+          std::u16string name = util::FromUtf8(v);
+          if (name.empty()) ThrowUsage("--font", "takes a font name, not an empty text");
+          if (name.front() != u'<' || name.back() != u'>') name = u"<" + name + u">";
+          env.Font = name;
+        });
+  parser.Flag("--utf8", "write UTF-8 with a byte-order mark (default: code page 932)", [&env] {
+    ++env.OptionsGiven;
+    env.Utf8 = true;
+  });
+}
+
+std::vector<std::u16string> HostFileLines(const HostEnvironment& env) {
+  TJGdata jg;
+  EmitHostFile(jg, env);
+  return std::vector<std::u16string>(jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN);
+}
+
+bool WriteHostFile(const std::u16string& path, const HostEnvironment& env) {
+  TJGdata jg;
+  EmitHostFile(jg, env);
+  return jg.SaveTempFile(path);
+}
+
+}  // namespace hostsim

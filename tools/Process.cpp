@@ -1,0 +1,167 @@
+#include "tools/Process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace hostsim {
+
+namespace {
+
+/// How often a running child is looked at.
+constexpr auto kPollInterval = std::chrono::milliseconds(50);
+
+int DecodeStatus(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+}  // namespace
+
+ChildProcess::~ChildProcess() { Kill(); }
+
+bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string& cwd,
+                         const std::string& outputFile) {
+  if (argv.empty() || pid > 0) return false;
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  // A pipe closed on exec tells the parent whether exec worked.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return false;
+  pid_t child = fork();
+  if (child < 0) {
+    close(report[0]);
+    close(report[1]);
+    return false;
+  }
+  if (child == 0) {
+    setpgid(0, 0);
+    int out = outputFile.empty()
+                  ? open("/dev/null", O_WRONLY)
+                  : open(outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    int in = open("/dev/null", O_RDONLY);
+    if (out >= 0) {
+      dup2(out, 1);
+      dup2(out, 2);
+    }
+    if (in >= 0) dup2(in, 0);
+    if (!cwd.empty() && chdir(cwd.c_str()) != 0) {
+      char failed = 1;
+      (void)!write(report[1], &failed, 1);
+      _exit(127);
+    }
+    execvp(args[0], args.data());
+    char failed = 1;
+    (void)!write(report[1], &failed, 1);
+    _exit(127);
+  }
+  setpgid(child, child);
+  close(report[1]);
+  char failed = 0;
+  ssize_t n = read(report[0], &failed, 1);
+  close(report[0]);
+  pid = child;
+  if (n == 1) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    pid = -1;
+    return false;
+  }
+  return true;
+}
+
+bool ChildProcess::Poll(int& exitStatus) {
+  if (pid <= 0) return true;
+  int status = 0;
+  pid_t r = waitpid(pid, &status, WNOHANG);
+  if (r == 0) return false;
+  exitStatus = r == pid ? DecodeStatus(status) : -1;
+  pid = -1;
+  return true;
+}
+
+bool ChildProcess::Wait(double timeoutSeconds, int& exitStatus) {
+  auto start = std::chrono::steady_clock::now();
+  while (!Poll(exitStatus)) {
+    if (timeoutSeconds > 0.0 &&
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >
+            timeoutSeconds) {
+      return false;
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  return true;
+}
+
+void ChildProcess::Kill() {
+  if (pid <= 0) return;
+  kill(-pid, SIGTERM);
+  int status = 0;
+  for (int i = 0; i < 40; ++i) {
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      pid = -1;
+      return;
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  kill(-pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  pid = -1;
+}
+
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& cwd,
+                         double timeoutSeconds) {
+  ProcessResult result;
+  char name[] = "/tmp/hostsim-output-XXXXXX";
+  int fd = mkstemp(name);
+  if (fd < 0) return result;
+  close(fd);
+  ChildProcess child;
+  result.started = child.Start(argv, cwd, name);
+  if (result.started) {
+    if (!child.Wait(timeoutSeconds, result.exitStatus)) {
+      result.timedOut = true;
+      child.Kill();
+    }
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    result.output = text.str();
+  }
+  std::remove(name);
+  return result;
+}
+
+bool ProgramExists(const std::string& name) {
+  if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0;
+  const char* path = getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= dirs.size()) {
+    std::size_t colon = dirs.find(':', start);
+    std::string dir = dirs.substr(start, colon == std::string::npos ? colon : colon - start);
+    if (dir.empty()) dir = ".";
+    std::string candidate = dir + "/" + name;
+    struct stat st;
+    if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        access(candidate.c_str(), X_OK) == 0) {
+      return true;
+    }
+    if (colon == std::string::npos) break;
+    start = colon + 1;
+  }
+  return false;
+}
+
+}  // namespace hostsim

@@ -1,0 +1,115 @@
+// hostsim render: draws exchange files or a drawing to SVG (and PNG).
+#include <fstream>
+
+#include "exchange/TJGdata.h"
+#include "tools/ChainOverlay.h"
+#include "tools/CommandLine.h"
+#include "tools/Drawing.h"
+#include "tools/Hostsim.h"
+#include "tools/Process.h"
+#include "tools/Render.h"
+#include "tools/RenderStore.h"
+#include "tools/SvgCanvas.h"
+
+namespace hostsim {
+
+namespace {
+
+/// Blank paper around the drawing, paper mm.
+constexpr double kMarginMm = 10.0;
+/// rsvg-convert of a large drawing takes a second or two; more means something hangs.
+constexpr double kConvertTimeout = 120.0;
+
+bool WriteFile(const std::string& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << content;
+  out.close();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+bool RenderDrawing(const RenderRequest& request, std::string& svg, std::string& error) {
+  TJGdata jg;
+  if (!ReadDrawing(request.files, jg, error)) return false;
+  double mm = PictureScale(jg);
+  SvgCanvas canvas;
+  // The chain goes first, so that the drawing stays on top of it.
+  if (!request.datFile.empty()) {
+    StoredChain chain;
+    if (!ReadStoredChain(request.datFile, chain, error)) return false;
+    DrawStoredChain(canvas, chain, mm);
+  }
+  canvas.BeginGroup("drawing");
+  DrawStore(canvas, jg);
+  canvas.EndGroup();
+  svg = canvas.Document(request.pixelWidth, kMarginMm * mm);
+  return true;
+}
+
+bool ConvertToPng(const std::string& svgFile, const std::string& pngFile, double pixelWidth,
+                  std::string& error) {
+  if (!ProgramExists("rsvg-convert")) {
+    error = "rsvg-convert is missing (Debian package librsvg2-bin)";
+    return false;
+  }
+  ProcessResult r = RunProcess({"rsvg-convert", "--background-color=white", "--width",
+                                std::to_string(static_cast<int>(pixelWidth)), "--keep-aspect-ratio",
+                                "--output", pngFile, svgFile},
+                               "", kConvertTimeout);
+  if (!r.started || r.timedOut || r.exitStatus != 0) {
+    error = "rsvg-convert failed on " + svgFile + (r.output.empty() ? "" : ": " + r.output);
+    while (!error.empty() && error.back() == '\n') error.pop_back();
+    return false;
+  }
+  return true;
+}
+
+int RenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  RenderRequest request;
+  std::string svgFile, pngFile;
+  OptionParser parser("hostsim render");
+  parser.Value("-o", "OUT.svg", "the SVG file to write (needed)",
+               [&svgFile](const std::string& v) { svgFile = v; });
+  parser.Value("--png", "OUT.png", "also write a PNG through rsvg-convert",
+               [&pngFile](const std::string& v) { pngFile = v; });
+  parser.Value("--dat", "QV41DAT", "draw the chain stored in this qv41.dat faintly",
+               [&request](const std::string& v) { request.datFile = v; });
+  parser.Value(
+      "--width", "PX", "picture width in pixels (default 1200)",
+      [&request](const std::string& v) { request.pixelWidth = ReadInt("--width", v, 16, 20000); });
+  request.files = parser.Parse(args);
+  if (parser.HelpRequested()) {
+    out << parser.Help(
+        "hostsim render FILE... -o OUT.svg [--png OUT.png] [--dat qv41.dat] [--width PX]",
+        "Draws what the host would draw for the exchange files FILE, read one after the other\n"
+        "(the host's JWC_TEMP.TXT and the tool's answer, or a drawing gathered by hostsim run):\n"
+        "lines with their colours and line types, circles, arcs, texts with their text types,\n"
+        "point markers, dimension objects and solids, on the paper of the current layer group's\n"
+        "scale with y pointing up.");
+    return kExitOk;
+  }
+  if (request.files.empty()) ThrowUsage("FILE", "is needed: at least one exchange file to draw");
+  if (svgFile.empty()) ThrowUsage("-o", "is needed: the SVG file to write");
+
+  std::string svg, error;
+  if (!RenderDrawing(request, svg, error)) {
+    err << "hostsim render: " << error << "\n";
+    return kExitFailed;
+  }
+  if (!WriteFile(svgFile, svg)) {
+    err << "hostsim render: cannot write " << svgFile << "\n";
+    return kExitFailed;
+  }
+  out << "wrote " << svgFile << "\n";
+  if (!pngFile.empty()) {
+    if (!ConvertToPng(svgFile, pngFile, request.pixelWidth, error)) {
+      err << "hostsim render: " << error << "\n";
+      return kExitFailed;
+    }
+    out << "wrote " << pngFile << "\n";
+  }
+  return kExitOk;
+}
+
+}  // namespace hostsim

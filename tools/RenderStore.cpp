@@ -1,0 +1,221 @@
+#include "tools/RenderStore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "exchange/TJGdata.h"
+#include "tools/PointMarkers.h"
+
+namespace hostsim {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+/// Thinnest line drawn, paper mm: the host's thin pen on paper.
+constexpr double kThinLine = 0.18;
+/// Width of a two-point solid, paper mm: it is a band, not a hairline.
+constexpr double kSolidBand = 0.7;
+/// Radius of a point entity, paper mm.
+constexpr double kPointRadius = 0.3;
+/// Height of a block's name, paper mm.
+constexpr double kBlockNameHeight = 2.5;
+
+/// Dash patterns of the host's line types 2 to 9 in paper mm (dotted lines, chain lines with
+/// one and two dots, the auxiliary type); every other type is drawn solid.
+const std::vector<double> kDashes[] = {
+    {},                             // 1 solid
+    {3, 1.5},                       // 2 dotted 1
+    {1.5, 1},                       // 3 dotted 2
+    {0.5, 1},                       // 4 dotted 3
+    {6, 1, 1, 1},                   // 5 one-dot chain 1
+    {12, 1.5, 1.5, 1.5},            // 6 one-dot chain 2
+    {6, 1, 1, 1, 1, 1},             // 7 two-dot chain 1
+    {12, 1.5, 1.5, 1.5, 1.5, 1.5},  // 8 two-dot chain 2
+    {2, 1},                         // 9 auxiliary
+};
+
+class StoreRenderer {
+ public:
+  StoreRenderer(SvgCanvas& canvas, TJGdata& jg) : canvas(canvas), jg(jg), mm(PictureScale(jg)) {}
+
+  void DrawAll();
+
+ private:
+  /// Factor from the drawing units of a layer group to those of the picture.
+  double GroupFactor(int lgrp) const {
+    if (lgrp < 0 || lgrp > 15) return 1.0;
+    double s = jg.LGrpScale[static_cast<std::size_t>(lgrp)];
+    return s > 1e-10 ? mm / s : 1.0;
+  }
+  Point At(const TJwwEntAttr& att, double x, double y) const {
+    double f = GroupFactor(att.LGrp);
+    return {x * f, y * f};
+  }
+  std::string PenColour(int col) { return SvgColour(jg.GetColorDisp(col)); }
+  std::string SolidColour(const TJwwEntAttr& att, int colour) {
+    // Colour 10 is the free solid colour, whose value travels with the solid.
+    return att.Col == 10 ? SvgColour(colour) : PenColour(att.Col);
+  }
+  Style LineStyle(const TJwwEntAttr& att) {
+    Style s;
+    s.stroke = PenColour(att.Col);
+    s.strokeWidth = (att.Wid > 0 ? std::max(kThinLine, att.Wid / 100.0) : kThinLine) * mm;
+    if (att.Ltp >= 2 && att.Ltp <= 9) {
+      for (double length : kDashes[att.Ltp - 1]) {
+        s.dash += (s.dash.empty() ? "" : " ") + SvgNumber(length * mm);
+      }
+    }
+    return s;
+  }
+  Style FillStyle(const std::string& colour) { return Style{"none", colour, 0.0, "", 1.0}; }
+
+  void DrawText(const std::string& cls, const TJwwEntText& t);
+  void DrawEntity(int yn, int i);
+
+  SvgCanvas& canvas;
+  TJGdata& jg;
+  double mm;
+};
+
+void StoreRenderer::DrawText(const std::string& cls, const TJwwEntText& t) {
+  TextStyle style;
+  style.height = t.mh * mm;
+  style.width = t.mw * mm;
+  style.spacing = t.md * mm;
+  style.baseCode = t.cc;
+  style.colour = PenColour(t.att.Col);
+  style.font = t.fo;
+  double angle = std::atan2(t.y2, t.x2) * 180.0 / kPi;
+  canvas.Text(cls, At(t.att, t.x1, t.y1), angle, t.st, style);
+}
+
+void StoreRenderer::DrawEntity(int yn, int i) {
+  std::size_t k = static_cast<std::size_t>(i);
+  switch (yn) {
+    case 1: {
+      const TJwwEntLine& e = jg.EntLine[k];
+      canvas.Line("line", At(e.att, e.x1, e.y1), At(e.att, e.x2, e.y2), LineStyle(e.att));
+      break;
+    }
+    case 2: {
+      const TJwwEntCircle& e = jg.EntCirc[k];
+      canvas.Circle("circle", At(e.att, e.cx, e.cy), e.cr * GroupFactor(e.att.LGrp),
+                    LineStyle(e.att));
+      break;
+    }
+    case 3: {
+      const TJwwEntArc& e = jg.EntArc[k];
+      double sweep = e.ea - e.sa;
+      while (sweep <= 0.0) sweep += 360.0;
+      while (sweep > 360.0) sweep -= 360.0;
+      canvas.EllipseArc("arc", At(e.att, e.cx, e.cy), e.cr * GroupFactor(e.att.LGrp), e.he, e.ka,
+                        e.sa, sweep, ArcClosure::Open, LineStyle(e.att));
+      break;
+    }
+    case 4:
+      DrawText("text", jg.EntText[k]);
+      break;
+    case 5: {
+      const TJwwEntPnt& e = jg.EntPnt[k];
+      canvas.Circle("point", At(e.att, e.px, e.py), kPointRadius * mm,
+                    FillStyle(PenColour(e.att.Col)));
+      break;
+    }
+    case 6: {
+      const TJwwEntMark& e = jg.EntMark[k];
+      DrawPointMarker(canvas, At(e.att, e.px, e.py), e.bai, e.ang, e.cod, mm, PenColour(e.att.Col),
+                      kThinLine * mm);
+      break;
+    }
+    case 7: {
+      const TJwwEntDim& e = jg.EntDim[k];
+      canvas.BeginGroup("dim");
+      canvas.Line("", At(e.lin.att, e.lin.x1, e.lin.y1), At(e.lin.att, e.lin.x2, e.lin.y2),
+                  LineStyle(e.lin.att));
+      DrawText("", e.txt);
+      canvas.EndGroup();
+      break;
+    }
+    case 8: {
+      const TJwwEntBlk& e = jg.EntBlk[k];
+      Point p = At(e.att, e.px, e.py);
+      double h = kBlockNameHeight * mm;
+      Style s{PenColour(e.att.Col), "none", kThinLine * mm, "", 1.0};
+      canvas.BeginGroup("block");
+      canvas.Line("", {p.x - h / 2, p.y}, {p.x + h / 2, p.y}, s);
+      canvas.Line("", {p.x, p.y - h / 2}, {p.x, p.y + h / 2}, s);
+      TextStyle name;
+      name.height = h;
+      name.width = h;
+      name.colour = s.stroke;
+      canvas.Text("", {p.x + h / 2, p.y + h / 4}, 0.0, e.nam, name);
+      canvas.EndGroup();
+      break;
+    }
+    case 9: {
+      const TJwwEntSld2& e = jg.EntSld2[k];
+      Style s{SolidColour(e.att, e.Color), "none", kSolidBand * mm, "", 1.0};
+      canvas.Line("solid", At(e.att, e.x1, e.y1), At(e.att, e.x2, e.y2), s);
+      break;
+    }
+    case 10: {
+      const TJwwEntSld3& e = jg.EntSld3[k];
+      canvas.Polygon("solid", {At(e.att, e.x1, e.y1), At(e.att, e.x2, e.y2), At(e.att, e.x3, e.y3)},
+                     FillStyle(SolidColour(e.att, e.Color)));
+      break;
+    }
+    case 11: {
+      const TJwwEntSld4& e = jg.EntSld4[k];
+      canvas.Polygon("solid",
+                     {At(e.att, e.x1, e.y1), At(e.att, e.x2, e.y2), At(e.att, e.x3, e.y3),
+                      At(e.att, e.x4, e.y4)},
+                     FillStyle(SolidColour(e.att, e.Color)));
+      break;
+    }
+    case 12:
+    case 13: {
+      const TJwwEntSldC& e = yn == 12 ? jg.EntSldC[k] : jg.EntSldE[k];
+      // The second angle is taken as the angle swept from the first; none, or a full turn,
+      // fills the whole ellipse.
+      double sweep = e.da;
+      if (std::fabs(sweep) < 1e-9 || std::fabs(sweep) >= 360.0) sweep = 360.0;
+      canvas.EllipseArc("solid", At(e.att, e.cx, e.cy), e.cr * GroupFactor(e.att.LGrp), e.he, e.ka,
+                        e.sa, sweep, ArcClosure::Pie, FillStyle(SolidColour(e.att, e.Color)));
+      break;
+    }
+    case 14:
+    case 15: {
+      const TJwwEntSldD& e = yn == 14 ? jg.EntSldO[k] : jg.EntSldG[k];
+      double sweep = e.da;
+      if (std::fabs(sweep) < 1e-9 || std::fabs(sweep) >= 360.0) sweep = 360.0;
+      double f = GroupFactor(e.att.LGrp);
+      canvas.RingSector("solid", At(e.att, e.cx, e.cy), e.cr * f, e.ri * f, e.he, e.ka, e.sa, sweep,
+                        FillStyle(SolidColour(e.att, e.Color)));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void StoreRenderer::DrawAll() {
+  for (int n = 0; n < jg.EntN; ++n) {
+    const TJwwEntNo& no = jg.EntNo[static_cast<std::size_t>(n)];
+    DrawEntity(no.yn, no.no);
+  }
+}
+
+}  // namespace
+
+double PictureScale(const TJGdata& jg) {
+  double s = (jg.CurLGrp >= 0 && jg.CurLGrp <= 15)
+                 ? jg.LGrpScale[static_cast<std::size_t>(jg.CurLGrp)]
+                 : 1.0;
+  return s > 1e-10 ? s : 1.0;
+}
+
+void DrawStore(SvgCanvas& canvas, TJGdata& jg) { StoreRenderer(canvas, jg).DrawAll(); }
+
+}  // namespace hostsim

@@ -1,0 +1,16 @@
+#pragma once
+// The tool folder: where the tool's executable, its BAT, JWC_TEMP.TXT and qv41.dat lie.
+
+#include <string>
+
+namespace hostsim {
+
+/// The folder named on the command line, ending with "/". Throws UsageError naming FOLDER when
+/// it is not an existing folder.
+std::string RequireFolder(const std::string& folder);
+/// folder (ending with "/") + "JWC_TEMP.TXT".
+std::string TempFilePath(const std::string& folder);
+/// folder (ending with "/") + "qv41.dat".
+std::string DatFilePath(const std::string& folder);
+
+}  // namespace hostsim

@@ -1,0 +1,33 @@
+#pragma once
+// Running the Windows tool under Wine the way the host runs it: its BAT through cmd in the tool
+// folder, waiting until it ends. Optionally plays the user on a screen without one: presses
+// Enter in every window the tool opens, and keeps a picture of the first one (the dialog).
+
+#include <string>
+
+namespace hostsim {
+
+struct WineRequest {
+  std::string folder;   ///< the tool folder, ending with "/"
+  bool viaBat = true;   ///< "cmd /c qv42.bat"; false starts qv42.exe directly
+  std::string wineEnv;  ///< the script that sets up the Wine environment (sourced by bash)
+  double timeoutSeconds = 600.0;
+  bool pressEnter = false;  ///< needs DISPLAY and xdotool
+  std::string screenshot;   ///< PNG of the dialog when given (needs pressEnter and import)
+};
+
+struct WineOutcome {
+  bool started = false;
+  bool timedOut = false;
+  int exitStatus = -1;
+  int windowsSeen = 0;  ///< windows of the tool that Enter was pressed in
+  bool screenshotTaken = false;
+  std::string error;  ///< why it did not start, or what Wine said when it failed
+};
+
+/// Where the Wine environment script of this source tree is.
+std::string DefaultWineEnv();
+
+WineOutcome RunUnderWine(const WineRequest& request);
+
+}  // namespace hostsim
