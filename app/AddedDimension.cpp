@@ -73,7 +73,11 @@ AddedDimensionOutcome Compute(const DimOptions& options, TJGdata& JG, ChainState
                               const std::u16string& tempFilePath,
                               const std::function<void(const std::u16string&)>& setStatus) {
   const int lgrp = JG.CurLGrp >= 0 && JG.CurLGrp < 16 ? JG.CurLGrp : 0;
-  const double s = JG.LGrpScale[static_cast<std::size_t>(lgrp)];
+  // A group scale at or below 1e-10 (zero, negative, unreadable) is none a drawing can have. The
+  // settings reader takes such a stored scale for 1, so the chain is placed in scale 1 too, or the
+  // next run of either tool would find its points moved.
+  const double groupScale = JG.LGrpScale[static_cast<std::size_t>(lgrp)];
+  const double s = groupScale > util::kGeomEpsilon ? groupScale : 1.0;
   const double j = JG.Jikukaku;
   // The settings reader never yields a scale this small; a chain held elsewhere might.
   const double storedScale = chain.psc > util::kGeomEpsilon ? chain.psc : 1.0;

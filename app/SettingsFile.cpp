@@ -98,7 +98,7 @@ void TForm1::OpenDatFile() {
   for (std::size_t i = 0; i < count; ++i) rules[i](file.lines[i]);
 }
 
-void TForm1::SaveDatFile() {
+bool TForm1::SaveDatFile() {
   // Normally the chain was just placed in the current layer group, so its group, scale and
   // axis angle are the current ones. When the computation refused before touching the chain,
   // the points are still in the scale they were read in, and so must be what describes them.
@@ -149,5 +149,5 @@ void TForm1::SaveDatFile() {
   };
   for (std::u16string& line : lines) line = DatLineValue(std::move(line));
   // The write replaces the file only once it is complete; a failure leaves the old one intact.
-  util::SaveTextFile(DatFile, lines, true);
+  return util::SaveTextFile(DatFile, lines, true);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/DimOptions.h"
+#include "app/SettingsFile.h"
 #include "exchange/TJGdata.h"
 #include "util/number_text.h"
 #include "util/platform.h"
@@ -123,9 +124,10 @@ void TForm1::FormClose() {
 
 void TForm1::RunGaibuProc() {
   auto number = [](const TEditModel& edit) { return util::TextToFloat(edit.Text); };
-  // A prefix or suffix of nothing but blanks and control characters counts as none.
+  // A prefix or suffix of nothing but blanks and control characters counts as none. Line breaks
+  // and NUL go into the exchange file as blanks, so the text is measured with the blanks too.
   auto affix = [](const TEditModel& edit) {
-    return util::StripSpaces(edit.Text).empty() ? std::u16string() : edit.Text;
+    return util::StripSpaces(edit.Text).empty() ? std::u16string() : DatLineValue(edit.Text);
   };
   DimOptions options;
   options.StartKind = ComboBox1.ItemIndex;

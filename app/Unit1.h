@@ -39,7 +39,8 @@ class TForm1 : public TForm1Controls {
   friend class TForm1TestAccess;  // lets the tests look at the chain fields
 
   void OpenDatFile();
-  void SaveDatFile();
+  /// False when qv41.dat could not be replaced (the old file is then kept as it was).
+  bool SaveDatFile();
   void RunGaibuProc();
   void BuildTextTypeList();
 

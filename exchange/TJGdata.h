@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The attributes of one entity.
@@ -454,11 +455,16 @@ class TJGdata {
   void ReadTempLine(const std::u16string& s);
   /// The same on a line held elsewhere (a span of a decoded file).
   void ReadTempLine(const char16_t* text, std::size_t len);
-  /// Fields of the line being read; kept between lines so their buffers are reused.
-  std::vector<std::u16string> r_Field;
+  /// Fields of the line being read: views of that line (valid while it is), kept between lines
+  /// so the vector is reused.
+  std::vector<std::u16string_view> r_Field;
   int r_FieldN = 0;
+  /// The one field a quote joins from two pieces of the line.
+  std::u16string r_Joined;
 
   // ---- Output buffer, state commands, writer (their own .cpp files) ----
+  /// SendMem for a line made just for the buffer: moved in, not copied.
+  void SendLine(std::u16string&& s);
 
   // ---- Entity commands ----
 

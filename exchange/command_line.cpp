@@ -1,29 +1,44 @@
 #include "exchange/command_line.h"
 
+#include <algorithm>
+
 #include "util/number_text.h"
 #include "util/text.h"
 
 namespace exchange {
 
+void CommandLine::Append(const char16_t* units, std::size_t count) {
+  if (long_.empty() && size_ + count <= kInline) {
+    std::copy(units, units + count, inline_ + size_);
+  } else {
+    if (long_.empty()) long_.assign(inline_, size_);
+    long_.append(units, count);
+  }
+  size_ += count;
+}
+
 void CommandLine::Separate() {
-  if (!text_.empty()) text_.push_back(u' ');
+  if (size_ > 0) Append(u" ", 1);
 }
 
 CommandLine& CommandLine::Num(double value) {
   Separate();
-  text_ += util::FloatToText(value);
+  char16_t units[util::kFloatTextRoom];
+  Append(units, util::WriteFloatText(value, units));
   return *this;
 }
 
 CommandLine& CommandLine::Int(int value) {
   Separate();
-  text_ += util::IntToText(value);
+  const std::u16string text = util::IntToText(value);
+  Append(text.data(), text.size());
   return *this;
 }
 
 CommandLine& CommandLine::Text(const std::u16string& value) {
-  text_ += u" \"";
-  text_ += OneLineText(value);
+  Append(u" \"", 2);
+  const std::u16string text = OneLineText(value);
+  Append(text.data(), text.size());
   return *this;
 }
 

@@ -66,7 +66,7 @@ bool IsAnnulusDegenerate(double r, double h, double ri) {
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
   if (Coincide(x1, y1, x2, y2)) return;
-  SendMem(CommandLine(u"").Num(x1).Num(y1).Num(x2).Num(y2).Str());
+  SendLine(CommandLine(u"").Num(x1).Num(y1).Num(x2).Num(y2).Take());
 }
 
 void TJGdata::S_PLineStart() { SendMem(u"pl"); }
@@ -100,29 +100,29 @@ void TJGdata::S_PLineReset() {
   std::vector<TJwwPLine>().swap(t_PLine);
 }
 
-void TJGdata::S_Ten(double x, double y) { SendMem(CommandLine(u"pt").Num(x).Num(y).Str()); }
+void TJGdata::S_Ten(double x, double y) { SendLine(CommandLine(u"pt").Num(x).Num(y).Take()); }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int cod) {
   if (cod < kMinMarkCode || cod > kMaxMarkCode) cod = kFallbackMarkCode;
   // A marker of no size would vanish; it is drawn at its normal size instead.
   if (IsTiny(bai)) bai = 1.0;
-  SendMem(CommandLine(u"pt").Num(x).Num(y).Num(bai).Num(ang).Int(cod).Str());
+  SendLine(CommandLine(u"pt").Num(x).Num(y).Num(bai).Num(ang).Int(cod).Take());
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
   if (NotAboveTiny(r)) return;
-  SendMem(CommandLine(u"ci").Num(x).Num(y).Num(r).Str());
+  SendLine(CommandLine(u"ci").Num(x).Num(y).Num(r).Take());
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
   if (NotAboveTiny(r) || IsTiny(h)) return;
-  SendMem(CommandLine(u"ci").Num(x).Num(y).Num(r).Num(sa).Num(ea).Num(h).Num(ka).Str());
+  SendLine(CommandLine(u"ci").Num(x).Num(y).Num(r).Num(sa).Num(ea).Num(h).Num(ka).Take());
 }
 
 void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2, const std::u16string& m) {
   if (IsTiny(x2) && IsTiny(y2)) return;
   if (util::StripSpaces(m).empty()) return;
-  SendMem(CommandLine(TextTag(no)).Num(x1).Num(y1).Num(x2).Num(y2).Text(m).Str());
+  SendLine(CommandLine(TextTag(no)).Num(x1).Num(y1).Num(x2).Num(y2).Text(m).Take());
 }
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
@@ -135,18 +135,18 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
   }
   // The host takes exactly this sequence as one dimension object; its value text is a "cs" text.
   SendMem(u"msg");
-  SendMem(CommandLine(u"").Num(lx1).Num(ly1).Num(lx2).Num(ly2).Str());
-  SendMem(CommandLine(u"cs").Num(tx1).Num(ty1).Num(tx2).Num(ty2).Text(text).Str());
+  SendLine(CommandLine(u"").Num(lx1).Num(ly1).Num(lx2).Num(ly2).Take());
+  SendLine(CommandLine(u"cs").Num(tx1).Num(ty1).Num(tx2).Num(ty2).Text(text).Take());
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
   if (Coincide(x1, y1, x2, y2)) return;
-  SendMem(CommandLine(u"sl").Num(x1).Num(y1).Num(x2).Num(y2).Str());
+  SendLine(CommandLine(u"sl").Num(x1).Num(y1).Num(x2).Num(y2).Take());
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
   if (Coincide(x1, y1, x2, y2) || Coincide(x1, y1, x3, y3) || Coincide(x2, y2, x3, y3)) return;
-  SendMem(CommandLine(u"sl").Num(x1).Num(y1).Num(x2).Num(y2).Num(x3).Num(y3).Str());
+  SendLine(CommandLine(u"sl").Num(x1).Num(y1).Num(x2).Num(y2).Num(x3).Num(y3).Take());
 }
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
@@ -159,29 +159,29 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
   if (Coincide(x2, y2, x3, y3)) return S_Solid3(x1, y1, x2, y2, x4, y4);
   if (Coincide(x2, y2, x4, y4)) return;
   if (Coincide(x3, y3, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  SendMem(CommandLine(u"sl").Num(x1).Num(y1).Num(x2).Num(y2).Num(x3).Num(y3).Num(x4).Num(y4).Str());
+  SendLine(CommandLine(u"sl").Num(x1).Num(y1).Num(x2).Num(y2).Num(x3).Num(y3).Num(x4).Num(y4).Take());
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
   if (NotAboveTiny(r) || IsTiny(h) || !IsSolidCCode(cod)) return;
-  SendMem(CommandLine(u"sc").Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da).Int(cod).Str());
+  SendLine(CommandLine(u"sc").Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da).Int(cod).Take());
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
   if (NotAboveTiny(r) || IsTiny(h) || !IsSolidDCode(cod)) return;
-  SendMem(CommandLine(u"se").Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da).Int(cod).Str());
+  SendLine(CommandLine(u"se").Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da).Int(cod).Take());
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
   if (IsAnnulusDegenerate(r, h, ri)) return;
-  SendMem(CommandLine(u"so").Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da).Num(ri).Str());
+  SendLine(CommandLine(u"so").Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da).Num(ri).Take());
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
   if (IsAnnulusDegenerate(r, h, ri)) return;
-  SendMem(CommandLine(u"sg").Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da).Num(ri).Str());
+  SendLine(CommandLine(u"sg").Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da).Num(ri).Take());
 }

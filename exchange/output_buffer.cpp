@@ -1,5 +1,6 @@
 // The output buffer: lines are collected in memory while a tool works and reach the host's
 // exchange file only through SaveTempFile, once, at the end of a run.
+#include <utility>
 #include <vector>
 
 #include "exchange/TJGdata.h"
@@ -15,10 +16,12 @@ constexpr char16_t kNothingToDraw[] = u"hq";
 
 }  // namespace
 
-void TJGdata::SendMem(const std::u16string& s) {
+void TJGdata::SendMem(const std::u16string& s) { SendLine(std::u16string(s)); }
+
+void TJGdata::SendLine(std::u16string&& s) {
   ++t_MemN;
   GrowFor(t_Mem, t_MemN);
-  t_Mem[static_cast<std::size_t>(t_MemN - 1)] = s;
+  t_Mem[static_cast<std::size_t>(t_MemN - 1)] = std::move(s);
 }
 
 void TJGdata::StopJwwGaibu() {

@@ -3,6 +3,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <new>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "exchange/TJGdata.h"
 #include "util/number_text.h"
@@ -15,17 +21,40 @@ namespace {
 // distinct corners of a tiny solid are never merged.
 constexpr double kSolidCornerEps = 1e-12;
 
-const std::u16string kEmpty;
+using Field = std::u16string_view;
 
 // The characters that interrupt a field while splitting: TAB, blank, double quote, equals sign.
 constexpr std::uint64_t kSplitChars =
     (std::uint64_t{1} << u'\t') | (std::uint64_t{1} << u' ') | (std::uint64_t{1} << u'"') |
     (std::uint64_t{1} << u'=');
 
+// Position of the first character at or after i that interrupts a field, or len.
+std::size_t FindSplitChar(const char16_t* text, std::size_t i, std::size_t len) {
+#if defined(__SSE2__)
+  // Eight units at a time: fields of numbers are some fifteen units long.
+  const __m128i blank = _mm_set1_epi16(u' ');
+  const __m128i tab = _mm_set1_epi16(u'\t');
+  const __m128i quote = _mm_set1_epi16(u'"');
+  const __m128i equals = _mm_set1_epi16(u'=');
+  for (; i + 8 <= len; i += 8) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, blank), _mm_cmpeq_epi16(units, tab)),
+                                      _mm_or_si128(_mm_cmpeq_epi16(units, quote), _mm_cmpeq_epi16(units, equals)));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+    if (mask != 0) return i + static_cast<unsigned>(__builtin_ctz(mask)) / 2;
+  }
+#endif
+  for (; i < len; ++i) {
+    const char16_t c = text[i];
+    if (c < 64 && ((kSplitChars >> c) & 1u) != 0) return i;
+  }
+  return len;
+}
+
 // Tags are two to four characters: compared inline, as most lines of a big file are tried
 // against many of them.
 template <std::size_t N>
-bool StartsWith(const std::u16string& f0, const char16_t (&tag)[N]) {
+bool StartsWith(Field f0, const char16_t (&tag)[N]) {
   if (f0.size() < N - 1) return false;
   for (std::size_t k = 0; k + 1 < N; ++k) {
     if (f0[k] != tag[k]) return false;
@@ -34,12 +63,12 @@ bool StartsWith(const std::u16string& f0, const char16_t (&tag)[N]) {
 }
 
 template <std::size_t N>
-bool Is(const std::u16string& f0, const char16_t (&tag)[N]) {
+bool Is(Field f0, const char16_t (&tag)[N]) {
   return f0.size() == N - 1 && StartsWith(f0, tag);
 }
 
 // One hexadecimal digit behind a tag; anything else, or nothing, is 0.
-int HexDigitAt(const std::u16string& f0, std::size_t pos) {
+int HexDigitAt(Field f0, std::size_t pos) {
   if (pos >= f0.size()) return 0;
   char16_t c = f0[pos];
   if (c >= u'0' && c <= u'9') return c - u'0';
@@ -48,12 +77,14 @@ int HexDigitAt(const std::u16string& f0, std::size_t pos) {
   return 0;
 }
 
+int ToInt(Field f) { return util::TextToInt(f.data(), f.size()); }
+
 bool SamePoint(double xa, double ya, double xb, double yb) {
   return std::fabs(xb - xa) <= kSolidCornerEps && std::fabs(yb - ya) <= kSolidCornerEps;
 }
 
 // Text kind by tag: 0 "ch" … 9 "c2"; -1 for any other field.
-int TextKind(const std::u16string& f0) {
+int TextKind(Field f0) {
   static const char16_t* const kTags[] = {u"ch", u"cv", u"cs", u"cr", u"co",
                                           u"cp", u"ct", u"ck", u"cz", u"c2"};
   if (f0.size() != 2 || f0[0] != u'c') return -1;
@@ -80,10 +111,21 @@ bool MayBeTag(char16_t c) {
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
   MojiCode = false;
   if (!util::FileIsPresent(fn)) return false;
-  util::LoadedText file = util::LoadTextFile(fn);
-  if (!file.ok) return false;
-  if (file.encoding == util::TextEncoding::Utf8Bom) MojiCode = true;
-  for (const std::u16string& line : file.lines) ReadTempLine(line);
+  // Each line is read as soon as it is decoded; no copy of the whole text is kept.
+  util::TextEncoding encoding = util::TextEncoding::AnsiCodePage;
+  const auto readLine = [this](const char16_t* text, std::size_t len) { ReadTempLine(text, len); };
+  const auto makeRoom = [this](std::size_t lines) {
+    // Every entity takes a line of its own, and most lines of a big selection are bare lines:
+    // room for that many at once spares the copies of growing step by step (the counts and the
+    // block-wise sizes grow as ever). Without the memory for it, they grow step by step.
+    try {
+      EntNo.reserve(static_cast<std::size_t>(EntN) + lines);
+      EntLine.reserve(static_cast<std::size_t>(EntLineN) + lines);
+    } catch (const std::bad_alloc&) {
+    }
+  };
+  if (!util::ReadTextLines(fn, encoding, readLine, makeRoom)) return false;
+  if (encoding == util::TextEncoding::Utf8Bom) MojiCode = true;
   return true;
 }
 
@@ -91,54 +133,65 @@ void TJGdata::ReadTempLine(const std::u16string& s) { ReadTempLine(s.data(), s.s
 
 void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
   // Split. A blank or TAB ends a non-empty field; a quote ends the splitting (and is dropped); an
-  // equals sign ends it after being kept. After that the rest of the line is one field.
+  // equals sign ends it after being kept. After that the rest of the line is one field. Fields
+  // are views of the line, except one that a quote joins to the rest of the line.
   if (r_Field.empty()) r_Field.resize(8);
   int cur = 0;
-  r_Field[0].clear();
+  r_Field[0] = Field();
+  bool open = false;        // the current field has a character
+  bool restInF0 = false;    // the splitting stopped inside the first field
   std::size_t i = 0;
   while (i < len) {
     const char16_t c = text[i];
     if (c == u' ' || c == u'\t') {
-      if (!r_Field[static_cast<std::size_t>(cur)].empty()) {
+      if (open) {
         // A line holds at most kMaxFields fields: the rest of an over-long line is dropped.
         if (cur + 1 >= kMaxFields) break;
         ++cur;
         if (static_cast<std::size_t>(cur) >= r_Field.size()) r_Field.resize(r_Field.size() * 2);
-        r_Field[static_cast<std::size_t>(cur)].clear();
+        r_Field[static_cast<std::size_t>(cur)] = Field();
+        open = false;
       }
       ++i;
       continue;
     }
-    std::u16string& field = r_Field[static_cast<std::size_t>(cur)];
+    Field& field = r_Field[static_cast<std::size_t>(cur)];
     if (c == u'"') {
-      field.append(text + i + 1, len - i - 1);
+      const Field rest(text + i + 1, len - i - 1);
+      if (open) {
+        r_Joined.assign(field.data(), field.size());
+        r_Joined.append(rest.data(), rest.size());
+        field = r_Joined;
+      } else {
+        field = rest;
+      }
+      restInF0 = cur == 0;
       break;
     }
-    // Copy the run of ordinary characters at once; an equals sign is kept and ends the splitting.
-    std::size_t j = i;
-    while (j < len) {
-      const char16_t d = text[j];
-      if (d < 64 && ((kSplitChars >> d) & 1u) != 0) {
-        if (d != u'=') break;
-        j = len;
-        break;
-      }
-      ++j;
+    // A run of ordinary characters is the field; an equals sign is kept and ends the splitting.
+    std::size_t j = FindSplitChar(text, i, len);
+    const bool equals = j < len && text[j] == u'=';
+    if (equals) j = len;
+    field = Field(text + i, j - i);
+    open = true;
+    if (equals) {
+      restInF0 = cur == 0;
+      break;
     }
-    field.append(text + i, j - i);
     i = j;
   }
   r_FieldN = cur + 1;
 
-  const std::u16string& f0 = r_Field[0];
+  const Field f0 = r_Field[0];
   if (f0.empty()) return;
   const int n = r_FieldN;
   // Field k, or an empty text when the line has no such field.
-  auto F = [this, n](int k) -> const std::u16string& {
-    return k < n ? r_Field[static_cast<std::size_t>(k)] : kEmpty;
+  auto F = [this, n](int k) -> Field { return k < n ? r_Field[static_cast<std::size_t>(k)] : Field(); };
+  auto Num = [&F](int k) {
+    const Field f = F(k);
+    return util::TextToFloat(f.data(), f.size());
   };
-  auto Num = [&F](int k) { return util::TextToFloat(F(k)); };
-  auto Int = [&F](int k) { return util::TextToInt(F(k)); };
+  auto Int = [&F](int k) { return ToInt(F(k)); };
   auto Value = [&f0](std::size_t tagLen) { return f0.substr(tagLen); };
 
   // An entity record consumes the one-entity attributes and closes an open polyline / dimension.
@@ -191,7 +244,8 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
     e.y3 = y3;
   };
 
-  if (f0.find(u"file=") != std::u16string::npos) {
+  // Only a first field that took the rest of its line can hold an equals sign.
+  if (restInF0 && f0.find(u"file=") != Field::npos) {
     ZumenFile = f0.substr(5);
     return;
   }
@@ -246,7 +300,7 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
     }
     const bool isLgn = StartsWith(f0, u"lgn");
     if (isLgn || StartsWith(f0, u"lyn")) {
-      std::u16string name = Value(3);
+      std::u16string name(Value(3));
       for (int k = 1; k < n; ++k) {
         name += u' ';
         name += F(k);
@@ -287,7 +341,7 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
       return;
     }
     if (StartsWith(f0, u"lc")) {
-      const int c = util::TextToInt(Value(2));
+      const int c = ToInt(Value(2));
       if (w_FlgCol) {
         CurCol = c;
         w_FlgCol = false;
@@ -298,7 +352,7 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
       return;
     }
     if (StartsWith(f0, u"lt")) {
-      const int t = util::TextToInt(Value(2));
+      const int t = ToInt(Value(2));
       if (w_FlgLtp) {
         CurLtp = t;
         w_FlgLtp = false;
@@ -308,7 +362,7 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
       return;
     }
     if (StartsWith(f0, u"lw")) {
-      const int w = util::TextToInt(Value(2));
+      const int w = ToInt(Value(2));
       if (w_FlgWid) {
         CurWid = w;
         w_FlgWid = false;
@@ -319,14 +373,14 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
       return;
     }
     if (StartsWith(f0, u"cn$")) {
-      std::u16string name = Value(3);
+      std::u16string name(Value(3));
       if (CurFont.empty()) CurFont = name;
       w_Font = std::move(name);
       w_CrvFl = false;
       return;
     }
     if (StartsWith(f0, u"cn")) {
-      const int m = util::TextToInt(Value(2));
+      const int m = ToInt(Value(2));
       const bool freeSizes = m == 0 && n >= 5;
       if (w_FlgMjs) {
         CurMjs = m;
@@ -350,7 +404,7 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
     }
     if (StartsWith(f0, u"cc")) {
       // Only the one character behind the tag is read.
-      int b = util::TextToInt(f0.substr(2, 1));
+      int b = ToInt(f0.substr(2, 1));
       if (b < 0 || b > 8) b = 0;
       w_Mbs = b;
       w_CrvFl = false;
@@ -361,7 +415,7 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
       return;
     }
     if (StartsWith(f0, u"pn")) {
-      w_PtCol = util::TextToInt(Value(2));
+      w_PtCol = ToInt(Value(2));
       w_CrvFl = false;
       return;
     }
@@ -388,12 +442,12 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
       static const char16_t* const kSuffixes[] = {u"-", u"ln", u"ci", u"ch"};
       for (int k = 0; k < 4; ++k) {
         const std::size_t at = f0.find(kSuffixes[k]);
-        if (at != std::u16string::npos && at >= 2) {
+        if (at != Field::npos && at >= 2) {
           numLen = at - 2;
           sta = k + 1;
         }
       }
-      const int no = util::TextToInt(f0.substr(2, numLen));
+      const int no = ToInt(f0.substr(2, numLen));
       if (no >= 1 && no <= 99) {
         TJwwIndPoint& p = IPoints[static_cast<std::size_t>(no)];
         p.flg = true;
@@ -409,9 +463,9 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
       static const char16_t* const kSuffixes[] = {u"ln", u"ci", u"ch"};
       for (const char16_t* suffix : kSuffixes) {
         const std::size_t at = f0.find(suffix);
-        if (at != std::u16string::npos && at >= 3) numLen = at - 3;
+        if (at != Field::npos && at >= 3) numLen = at - 3;
       }
-      w_IPNo = util::TextToInt(f0.substr(3, numLen));
+      w_IPNo = ToInt(f0.substr(3, numLen));
       return;
     }
     if (Is(f0, u"ci")) {

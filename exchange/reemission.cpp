@@ -2,7 +2,6 @@
 // attributes and its entity command, with optional overrides, and the polyline blocks of S_EntAllp.
 #include <algorithm>
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 #include "exchange/TJGdata.h"

@@ -43,15 +43,15 @@ constexpr int kAttr1 = 1, kAttr2 = 2, kAttr3 = 4, kAttr4 = 8, kAttr5 = 16;
 
 }  // namespace
 
-void TJGdata::S_Comment(const std::u16string& s) { SendMem(u"h#" + exchange::OneLineText(s)); }
+void TJGdata::S_Comment(const std::u16string& s) { SendLine(u"h#" + exchange::OneLineText(s)); }
 
 void TJGdata::S_Area() {
-  SendMem(CommandLine(u"hn").Num(AreaX1).Num(AreaY1).Num(AreaX2).Num(AreaY2).Str());
+  SendLine(CommandLine(u"hn").Num(AreaX1).Num(AreaY1).Num(AreaX2).Num(AreaY2).Take());
 }
 
 void TJGdata::S_LGrp(int lgrp) {
   if (!w_FlgLGrp && lgrp == w_LGrp) return;
-  SendMem(u"lg" + Hex(lgrp));
+  SendLine(u"lg" + Hex(lgrp));
   w_LGrp = lgrp;
   w_FlgLGrp = false;
   // A layer number means nothing without its group: the host must hear the layer again.
@@ -60,7 +60,7 @@ void TJGdata::S_LGrp(int lgrp) {
 
 void TJGdata::S_Lay(int lay) {
   if (!w_FlgLay && lay == w_Lay) return;
-  SendMem(u"ly" + Hex(lay));
+  SendLine(u"ly" + Hex(lay));
   w_Lay = lay;
   w_FlgLay = false;
 }
@@ -68,7 +68,7 @@ void TJGdata::S_Lay(int lay) {
 void TJGdata::S_Col(int col, int mode) {
   if (mode == 1) col = GetColorItems(col);
   if (!w_FlgCol && col == w_Col) return;
-  SendMem(u"lc" + util::IntToText(col));
+  SendLine(u"lc" + util::IntToText(col));
   w_Col = col;
   w_FlgCol = false;
   w_FlgSCol = false;
@@ -77,7 +77,7 @@ void TJGdata::S_Col(int col, int mode) {
 void TJGdata::S_Ltp(int ltp, int mode) {
   if (mode == 1) ltp = GetLtypeItems(ltp);
   if (!w_FlgLtp && ltp == w_Ltp) return;
-  SendMem(u"lt" + util::IntToText(ltp));
+  SendLine(u"lt" + util::IntToText(ltp));
   w_Ltp = ltp;
   w_FlgLtp = false;
 }
@@ -88,7 +88,7 @@ void TJGdata::S_Wid(int wid) {
   if (wid == kCurrentWidth) wid = CurWid;
   if (wid < 0 || wid > kMaxWidth) wid = 0;
   if (!w_FlgWid && wid == w_Wid) return;
-  SendMem(u"lw" + util::IntToText(wid));
+  SendLine(u"lw" + util::IntToText(wid));
   w_Wid = wid;
   w_FlgWid = false;
 }
@@ -110,13 +110,13 @@ void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode)
   if (!w_FlgMjs && mjs == w_Mjs && !freeChanged) return;
   if (freeType) {
     // The host reads the free type's colour as a number like the sizes.
-    SendMem(CommandLine(u"cn0").Num(mw).Num(mh).Num(md).Num(static_cast<double>(col)).Str());
+    SendLine(CommandLine(u"cn0").Num(mw).Num(mh).Num(md).Num(static_cast<double>(col)).Take());
     w_MjsW = mw;
     w_MjsH = mh;
     w_MjsD = md;
     w_MjsC = col;
   } else {
-    SendMem(u"cn" + util::IntToText(mjs));
+    SendLine(u"cn" + util::IntToText(mjs));
   }
   w_Mjs = mjs;
   w_FlgMjs = false;
@@ -125,7 +125,7 @@ void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode)
 void TJGdata::S_Mbs(int mbs) {
   if (mbs < 0 || mbs > kMaxBasePoint) mbs = 0;
   if (!w_FlgMbs && mbs == w_Mbs) return;
-  SendMem(u"cc" + util::IntToText(mbs));
+  SendLine(u"cc" + util::IntToText(mbs));
   w_Mbs = mbs;
   w_FlgMbs = false;
 }
@@ -135,7 +135,7 @@ void TJGdata::S_Font(const std::u16string& fnt) {
   std::u16string f = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
   f = exchange::OneLineText(f);
   if (!w_FlgFont && f == w_Font) return;
-  SendMem(u"cn\"$" + f);
+  SendLine(u"cn\"$" + f);
   w_Font = f;
   w_FlgFont = false;
 }
@@ -143,7 +143,7 @@ void TJGdata::S_Font(const std::u16string& fnt) {
 void TJGdata::S_PCol(int col, int mode) {
   if (mode == 1) col = GetColorItems(col);
   if (!w_FlgPCol && col == w_PtCol) return;
-  SendMem(u"pn" + util::IntToText(col));
+  SendLine(u"pn" + util::IntToText(col));
   w_PtCol = col;
   w_FlgPCol = false;
 }
@@ -153,7 +153,7 @@ void TJGdata::S_SCol(int col) {
   // The line also switches the line colour to the solid colour, so it must go out again when
   // another line colour was sent since, even for the same value.
   if (!w_FlgCol && w_Col == kSolidColor && !w_FlgSCol && col == w_SlCol) return;
-  SendMem(u"lc10 " + util::IntToText(col));
+  SendLine(u"lc10 " + util::IntToText(col));
   w_SlCol = col;
   w_Col = kSolidColor;
   w_FlgSCol = false;
@@ -166,7 +166,7 @@ void TJGdata::S_SColRGB(int r, int g, int b) {
   if (b < 0 || b > kMaxComponent) b = 0;
   const int value = r + 256 * g + 65536 * b;
   if (!w_FlgSCol && value == w_SlCol) return;
-  SendMem(u"lc10 " + util::IntToText(value));
+  SendLine(u"lc10 " + util::IntToText(value));
   w_SlCol = value;
   w_FlgSCol = false;
 }

@@ -20,5 +20,11 @@ double TextToFloat(const char16_t* text, std::size_t length);
 /// Shortest general form with up to 15 significant digits ("100", "0.0001", "1E-5", "1.5E20").
 /// A non-finite value is written "0".
 std::u16string FloatToText(double value);
+/// The same text appended to text (for writers that compose a line in one string).
+void AppendFloatText(double value, std::u16string& text);
+/// Room a buffer needs for WriteFloatText (more than the longest text: it is written in blocks).
+constexpr std::size_t kFloatTextRoom = 64;
+/// The same text written to out (room for kFloatTextRoom units); returns its length.
+std::size_t WriteFloatText(double value, char16_t* out);
 
 }  // namespace util

@@ -21,6 +21,17 @@ struct LoadedText {
 /// code page 932). Invalid sequences decode to U+FFFD. A final line break adds no empty line.
 LoadedText LoadTextFile(const std::u16string& path);
 
+/// Receives one decoded line: its units, without the line break, valid only during the call.
+using TextLineSink = std::function<void(const char16_t* units, std::size_t length)>;
+
+/// Reads a text file as LoadTextFile does, but hands each line to onLine as soon as it is decoded
+/// instead of keeping them all, so a big file costs hardly more memory than what the caller
+/// makes of it. The file is read to its end before the first line goes out: a file that cannot
+/// be read passes on no line. Before the first line, encoding is set and onLineCount (when given)
+/// gets the number of lines as its line breaks count them. False when the file could not be read.
+bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const TextLineSink& onLine,
+                   const std::function<void(std::size_t lines)>& onLineCount = nullptr);
+
 /// Writes lines with CR LF after each, as UTF-8 with BOM (utf8 true) or in the ANSI code page,
 /// atomically: a temporary file in the same folder, flushed, then moved over the target.
 /// On failure the old file stays byte for byte, no temporary file remains, and false is returned.

@@ -1,9 +1,15 @@
-// The parts of loading and saving text files that are the same on every platform: byte-order
-// marks, UTF-8 and UTF-16, line breaks, the test seams.
+// The parts of saving text files that are the same on every platform (the encodings of the
+// lines, the test seams), and the loader built on the line decoder.
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "util/platform_detail.h"
 #include "util/text.h"
@@ -14,75 +20,6 @@ namespace {
 
 std::function<bool()> escapeProbe;
 std::function<bool(std::size_t)> writeFault;
-
-// Splits decoded text at CR LF, lone CR and lone LF; a final break adds no empty line.
-void SplitLines(const std::u16string& text, std::vector<std::u16string>& lines) {
-  std::size_t start = 0;
-  const std::size_t size = text.size();
-  for (std::size_t i = 0; i < size; ++i) {
-    char16_t unit = text[i];
-    if (unit != u'\r' && unit != u'\n') continue;
-    lines.emplace_back(text, start, i - start);
-    if (unit == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
-    start = i + 1;
-  }
-  if (start < size) lines.emplace_back(text, start, size - start);
-}
-
-// Code page 932 never uses the bytes of CR and LF inside a double-byte character, so the bytes
-// can be split into lines first, and most lines (pure ASCII) need no conversion at all.
-void SplitAnsiLines(const std::string& bytes, std::size_t start, std::vector<std::u16string>& lines) {
-  const char* data = bytes.data();
-  const std::size_t size = bytes.size();
-  std::size_t lineStart = start;
-  unsigned char highBits = 0;
-  auto emit = [&](std::size_t end) {
-    std::u16string& line = lines.emplace_back();
-    if (highBits & 0x80) {
-      detail::AppendAnsi(data + lineStart, end - lineStart, line);
-    } else {
-      line.resize(end - lineStart);
-      for (std::size_t k = 0; k < line.size(); ++k) line[k] = static_cast<unsigned char>(data[lineStart + k]);
-    }
-    highBits = 0;
-  };
-  for (std::size_t i = start; i < size; ++i) {
-    const unsigned char byte = static_cast<unsigned char>(data[i]);
-    if (byte != '\r' && byte != '\n') {
-      highBits |= byte;
-      continue;
-    }
-    emit(i);
-    if (byte == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
-    lineStart = i + 1;
-  }
-  if (lineStart < size) emit(size);
-}
-
-std::u16string DecodeUtf16(const std::string& bytes, std::size_t start, bool bigEndian) {
-  std::u16string text;
-  text.reserve((bytes.size() - start) / 2 + 1);
-  std::size_t i = start;
-  for (; i + 1 < bytes.size(); i += 2) {
-    const unsigned char first = static_cast<unsigned char>(bytes[i]);
-    const unsigned char second = static_cast<unsigned char>(bytes[i + 1]);
-    text.push_back(bigEndian ? static_cast<char16_t>(first << 8 | second)
-                             : static_cast<char16_t>(second << 8 | first));
-  }
-  // A byte left over is half a unit: it stands for something that cannot be read.
-  if (i < bytes.size()) text.push_back(0xFFFD);
-  return text;
-}
-
-bool StartsWith(const std::string& bytes, const char* prefix, std::size_t length) {
-  return bytes.size() >= length && bytes.compare(0, length, prefix, length) == 0;
-}
-
-bool IsAscii(const std::u16string& text) {
-  char16_t bits = 0;
-  for (char16_t unit : text) bits |= unit;
-  return bits < 0x80;
-}
 
 }  // namespace
 
@@ -104,50 +41,249 @@ void SetWriteFaultForTesting(std::function<bool(std::size_t offset)> allowWrite)
   writeFault = std::move(allowWrite);
 }
 
-namespace detail {
+namespace {
 
-LoadedText DecodeTextFile(const std::string& bytes) {
-  LoadedText loaded;
-  loaded.ok = true;
-  // Enough for files with CR LF or LF line ends, whatever their encoding.
-  loaded.lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-  if (StartsWith(bytes, "\xEF\xBB\xBF", 3)) {
-    loaded.encoding = TextEncoding::Utf8Bom;
-    SplitLines(FromUtf8(bytes.substr(3)), loaded.lines);
-  } else if (StartsWith(bytes, "\xFF\xFE", 2)) {
-    loaded.encoding = TextEncoding::Utf16LE;
-    SplitLines(DecodeUtf16(bytes, 2, false), loaded.lines);
-  } else if (StartsWith(bytes, "\xFE\xFF", 2)) {
-    loaded.encoding = TextEncoding::Utf16BE;
-    SplitLines(DecodeUtf16(bytes, 2, true), loaded.lines);
-  } else {
-    loaded.encoding = TextEncoding::AnsiCodePage;
-    SplitAnsiLines(bytes, 0, loaded.lines);
+// Bytes read from a file at a time: small enough to stay in the cache, large enough that the
+// system calls do not count.
+constexpr std::size_t kReadPiece = std::size_t{1} << 20;
+
+bool StartsWith(const char* bytes, std::size_t size, const char* prefix, std::size_t length) {
+  return size >= length && std::memcmp(bytes, prefix, length) == 0;
+}
+
+// Adds the number of LF and of CR bytes in bytes[0, size) to lineFeeds and returns.
+void CountBreaks(const char* bytes, std::size_t size, std::size_t& lineFeeds, std::size_t& returns) {
+  std::size_t k = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time, counted in byte lanes that are summed before they can overflow.
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i zero = _mm_setzero_si128();
+  while (k + 16 <= size) {
+    __m128i lfLanes = zero;
+    __m128i crLanes = zero;
+    for (int round = 0; round < 255 && k + 16 <= size; ++round, k += 16) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k));
+      lfLanes = _mm_sub_epi8(lfLanes, _mm_cmpeq_epi8(block, lf));
+      crLanes = _mm_sub_epi8(crLanes, _mm_cmpeq_epi8(block, cr));
+    }
+    const __m128i lfSums = _mm_sad_epu8(lfLanes, zero);
+    const __m128i crSums = _mm_sad_epu8(crLanes, zero);
+    lineFeeds += static_cast<std::size_t>(_mm_cvtsi128_si32(lfSums) + _mm_cvtsi128_si32(_mm_srli_si128(lfSums, 8)));
+    returns += static_cast<std::size_t>(_mm_cvtsi128_si32(crSums) + _mm_cvtsi128_si32(_mm_srli_si128(crSums, 8)));
   }
+#endif
+  for (; k < size; ++k) {
+    lineFeeds += bytes[k] == '\n';
+    returns += bytes[k] == '\r';
+  }
+}
+
+TextEncoding EncodingOf(const char* head, std::size_t size) {
+  if (StartsWith(head, size, "\xEF\xBB\xBF", 3)) return TextEncoding::Utf8Bom;
+  if (StartsWith(head, size, "\xFF\xFE", 2)) return TextEncoding::Utf16LE;
+  if (StartsWith(head, size, "\xFE\xFF", 2)) return TextEncoding::Utf16BE;
+  return TextEncoding::AnsiCodePage;
+}
+
+}  // namespace
+
+bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const TextLineSink& onLine,
+                   const std::function<void(std::size_t lines)>& onLineCount) {
+  // The file is read twice, a piece at a time, so that no copy of it is ever held whole. The
+  // first time only proves that it can be read to its end (a file that cannot passes on no
+  // line at all), finds its encoding and counts its line breaks; the second time decodes it.
+  std::unique_ptr<char[]> buffer(new char[kReadPiece]);
+  char head[3];
+  std::size_t headSize = 0;
+  std::size_t total = 0;
+  std::size_t lineFeeds = 0;
+  std::size_t returns = 0;
+  {
+    detail::InputFile file;
+    if (!file.Open(path)) return false;
+    for (;;) {
+      const std::ptrdiff_t count = file.Read(buffer.get(), kReadPiece);
+      if (count < 0) return false;
+      if (count == 0) break;
+      const char* piece = buffer.get();
+      const auto size = static_cast<std::size_t>(count);
+      while (headSize < sizeof head && headSize < total + size) {
+        head[headSize] = piece[headSize - total];
+        ++headSize;
+      }
+      CountBreaks(piece, size, lineFeeds, returns);
+      total += size;
+    }
+  }
+  encoding = EncodingOf(head, headSize);
+  if (onLineCount) onLineCount(std::max(lineFeeds, returns) + 1);
+
+  detail::InputFile file;
+  if (!file.Open(path)) return false;
+  if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE) {
+    // The host never writes UTF-16; such a file is decoded whole.
+    std::string bytes;
+    bytes.reserve(total);
+    for (std::ptrdiff_t count; (count = file.Read(buffer.get(), kReadPiece)) != 0;) {
+      if (count < 0) return false;
+      bytes.append(buffer.get(), static_cast<std::size_t>(count));
+    }
+    if (bytes.size() >= 2) {
+      detail::DecodeUtf16Lines(bytes.data() + 2, bytes.size() - 2, encoding == TextEncoding::Utf16BE, onLine);
+    }
+    return true;
+  }
+
+  const bool utf8 = encoding == TextEncoding::Utf8Bom;
+  std::size_t capacity = kReadPiece;
+  std::size_t used = 0;
+  std::size_t begin = 0;
+  bool markSkipped = !utf8;
+  for (;;) {
+    if (used == capacity) {
+      // One line longer than the buffer: room for the rest of it.
+      std::unique_ptr<char[]> larger(new char[capacity * 2]);
+      std::memcpy(larger.get(), buffer.get(), used);
+      buffer = std::move(larger);
+      capacity *= 2;
+    }
+    const std::ptrdiff_t count = file.Read(buffer.get() + used, capacity - used);
+    if (count < 0) return false;
+    used += static_cast<std::size_t>(count);
+    const bool atEnd = count == 0;
+    if (!markSkipped) {
+      if (used < 3 && !atEnd) continue;
+      if (StartsWith(buffer.get(), used, "\xEF\xBB\xBF", 3)) begin = 3;
+      markSkipped = true;
+    }
+    begin += detail::DecodeByteLines(buffer.get() + begin, used - begin, atEnd, utf8, onLine);
+    if (atEnd) return true;
+    // The start of a line whose end has not been read yet moves to the front.
+    std::memmove(buffer.get(), buffer.get() + begin, used - begin);
+    used -= begin;
+    begin = 0;
+  }
+}
+
+LoadedText LoadTextFile(const std::u16string& path) {
+  LoadedText loaded;
+  loaded.ok = ReadTextLines(
+      path, loaded.encoding,
+      [&loaded](const char16_t* units, std::size_t length) { loaded.lines.emplace_back(units, length); },
+      [&loaded](std::size_t lines) { loaded.lines.reserve(lines); });
   return loaded;
 }
 
-std::string EncodeTextFile(const std::vector<std::u16string>& lines, bool utf8) {
-  std::string bytes;
-  if (utf8) bytes = "\xEF\xBB\xBF";
-  for (const auto& line : lines) {
-    if (IsAscii(line)) {
-      bytes.append(line.begin(), line.end());
-    } else {
-      bytes += utf8 ? ToUtf8(line) : EncodeAnsi(line);
-    }
-    bytes += "\r\n";
-  }
-  return bytes;
-}
+namespace detail {
 
-bool WriteThroughFaults(const std::string& bytes,
-                        const std::function<bool(const char* data, std::size_t length)>& sink) {
-  if (!writeFault) return bytes.empty() || sink(bytes.data(), bytes.size());
-  for (std::size_t offset = 0; offset < bytes.size(); ++offset) {
-    if (!writeFault(offset) || !sink(bytes.data() + offset, 1)) return false;
+namespace {
+
+// Bytes encoded before they go to the file in one write: small enough to stay in the cache,
+// large enough that the system calls do not count.
+constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+
+// Narrows a line of units below 0x80 into bytes at out; false (with out partly written) when
+// the line has another unit.
+bool NarrowAscii(const char16_t* units, std::size_t length, char* out) {
+  std::size_t k = 0;
+#if defined(__SSE2__)
+  const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+  const __m128i zero = _mm_setzero_si128();
+  for (; k + 8 <= length; k += 8) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + k));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(block, high), zero)) != 0xFFFF) return false;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(block, zero));
+  }
+#endif
+  for (; k < length; ++k) {
+    if (units[k] >= 0x80) return false;
+    out[k] = static_cast<char>(units[k]);
   }
   return true;
+}
+
+// Collects encoded bytes and passes them on a chunk at a time, through the write-fault seam.
+class ChunkWriter {
+ public:
+  explicit ChunkWriter(const ByteSink& sink) : sink_(sink), buffer_(new char[kChunkBytes]) {}
+
+  /// Room for length bytes at the end of the buffer, or null when they do not fit even in an
+  /// empty one (or passing on the full buffer failed).
+  char* Room(std::size_t length) {
+    if (used_ + length > kChunkBytes && !Flush()) return nullptr;
+    return length <= kChunkBytes ? buffer_.get() + used_ : nullptr;
+  }
+  void Commit(std::size_t length) { used_ += length; }
+
+  bool Put(const char* data, std::size_t length) {
+    while (length > 0) {
+      if (used_ == kChunkBytes && !Flush()) return false;
+      const std::size_t part = std::min(length, kChunkBytes - used_);
+      std::memcpy(buffer_.get() + used_, data, part);
+      used_ += part;
+      data += part;
+      length -= part;
+    }
+    return true;
+  }
+
+  /// Passes on what was collected. After a failure nothing more goes out.
+  bool Flush() {
+    failed_ = failed_ || !Pass(buffer_.get(), used_);
+    used_ = 0;
+    return !failed_;
+  }
+  bool Failed() const { return failed_; }
+
+ private:
+  bool Pass(const char* data, std::size_t length) {
+    if (length == 0) return true;
+    if (!writeFault) {
+      offset_ += length;
+      return sink_(data, length);
+    }
+    // The seam is asked for every byte, at its offset in the whole file; the bytes it allows
+    // are written, and the write fails at the first one it refuses.
+    std::size_t allowed = 0;
+    while (allowed < length && writeFault(offset_ + allowed)) ++allowed;
+    const bool written = allowed == 0 || sink_(data, allowed);
+    offset_ += allowed;
+    return written && allowed == length;
+  }
+
+  const ByteSink& sink_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
+  std::size_t offset_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+bool WriteTextLines(const std::vector<std::u16string>& lines, bool utf8, const ByteSink& sink) {
+  try {
+    ChunkWriter writer(sink);
+    if (utf8 && !writer.Put("\xEF\xBB\xBF", 3)) return false;
+    for (const auto& line : lines) {
+      // Most lines are ASCII: narrowed straight into the chunk, with their line break.
+      char* room = writer.Room(line.size() + 2);
+      if (writer.Failed()) return false;
+      if (room != nullptr && NarrowAscii(line.data(), line.size(), room)) {
+        room[line.size()] = '\r';
+        room[line.size() + 1] = '\n';
+        writer.Commit(line.size() + 2);
+        continue;
+      }
+      std::string bytes = utf8 ? ToUtf8(line) : EncodeAnsi(line);
+      bytes += "\r\n";
+      if (!writer.Put(bytes.data(), bytes.size())) return false;
+    }
+    return writer.Flush();
+  } catch (...) {
+    // Out of memory while encoding: the write fails like any other.
+    return false;
+  }
 }
 
 bool ReplaceAllowed() { return !writeFault || writeFault(SIZE_MAX); }

@@ -55,33 +55,6 @@ constexpr char kCodePage[] = "CP932";
 
 std::string ToNativePath(const std::u16string& path) { return ToUtf8(path); }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info;
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    close(fd);
-    return false;
-  }
-  // Read straight into the result; the size is only a first guess for files that grow.
-  std::size_t used = 0;
-  bytes.resize(S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) + 1 : 65536);
-  for (;;) {
-    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-    const ssize_t count = read(fd, &bytes[used], bytes.size() - used);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) {
-      close(fd);
-      return false;
-    }
-    if (count == 0) break;
-    used += static_cast<std::size_t>(count);
-  }
-  bytes.resize(used);
-  close(fd);
-  return true;
-}
-
 bool WriteAll(int fd, const char* data, std::size_t length) {
   while (length > 0) {
     const ssize_t count = write(fd, data, length);
@@ -104,9 +77,36 @@ std::string FolderOf(const std::string& path) {
 
 namespace detail {
 
+InputFile::~InputFile() {
+  if (handle_ >= 0) close(static_cast<int>(handle_));
+}
+
+bool InputFile::Open(const std::u16string& path) {
+  if (path.empty() || handle_ >= 0) return false;
+  const int fd = open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    close(fd);
+    return false;
+  }
+  handle_ = fd;
+  return true;
+}
+
+std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t count = read(static_cast<int>(handle_), buffer, size);
+    if (count < 0 && errno == EINTR) continue;
+    return count < 0 ? -1 : static_cast<std::ptrdiff_t>(count);
+  }
+}
+
 void AppendAnsi(const char* bytes, std::size_t length, std::u16string& out) {
   static thread_local Converter decoder("UTF-16LE", kCodePage);
-  std::string units;
+  // Reused between calls: the loader converts one line at a time.
+  static thread_local std::string units;
+  units.clear();
   if (decoder.valid()) {
     decoder.Convert(bytes, length, units, [](char*& input, std::size_t& inLeft, std::string& output) {
       // An invalid byte (or a lead byte cut off at the end) is one unreadable character; the
@@ -149,17 +149,10 @@ std::string EncodeAnsi(const std::u16string& text) {
   return bytes;
 }
 
-LoadedText LoadTextFile(const std::u16string& path) {
-  std::string bytes;
-  if (path.empty() || !ReadWholeFile(ToNativePath(path), bytes)) return LoadedText();
-  return detail::DecodeTextFile(bytes);
-}
-
 bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>& lines, bool utf8) {
   if (path.empty()) return false;
   const std::string target = ToNativePath(path);
   const std::string temporary = ToNativePath(detail::TemporaryNameFor(path, static_cast<unsigned long>(getpid())));
-  const std::string bytes = detail::EncodeTextFile(lines, utf8);
 
   int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
@@ -167,8 +160,8 @@ bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>&
   struct stat old;
   if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
 
-  bool written = detail::WriteThroughFaults(
-      bytes, [fd](const char* data, std::size_t length) { return WriteAll(fd, data, length); });
+  bool written = detail::WriteTextLines(
+      lines, utf8, [fd](const char* data, std::size_t length) { return WriteAll(fd, data, length); });
   written = written && fsync(fd) == 0;
   written = close(fd) == 0 && written;
   if (!written || !detail::ReplaceAllowed() || rename(temporary.c_str(), target.c_str()) != 0) {

@@ -33,29 +33,6 @@ class ScopedHandle {
   HANDLE handle_;
 };
 
-bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
-  ScopedHandle file(CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return false;
-  // Read straight into the result; the size is only a first guess for files that grow.
-  LARGE_INTEGER size;
-  std::size_t used = 0;
-  bytes.resize(GetFileSizeEx(file.get(), &size) ? static_cast<std::size_t>(size.QuadPart) + 1 : 65536);
-  for (;;) {
-    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-    const std::size_t room = bytes.size() - used;
-    DWORD count = 0;
-    if (!ReadFile(file.get(), &bytes[used], room > 0x40000000 ? 0x40000000 : static_cast<DWORD>(room), &count,
-                  nullptr)) {
-      return false;
-    }
-    if (count == 0) break;
-    used += count;
-  }
-  bytes.resize(used);
-  return true;
-}
-
 bool WriteAll(HANDLE file, const char* data, std::size_t length) {
   while (length > 0) {
     const DWORD chunk = length > 0x40000000 ? 0x40000000 : static_cast<DWORD>(length);
@@ -83,6 +60,26 @@ DWORD TargetAttributes(const std::u16string& name) {
 
 namespace detail {
 
+InputFile::~InputFile() {
+  if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+bool InputFile::Open(const std::u16string& path) {
+  if (path.empty() || handle_ != -1) return false;
+  HANDLE file = CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  handle_ = reinterpret_cast<std::intptr_t>(file);
+  return true;
+}
+
+std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size) {
+  DWORD count = 0;
+  const DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+  if (!ReadFile(reinterpret_cast<HANDLE>(handle_), buffer, chunk, &count, nullptr)) return -1;
+  return static_cast<std::ptrdiff_t>(count);
+}
+
 void AppendAnsi(const char* bytes, std::size_t length, std::u16string& out) {
   if (length == 0) return;
   const int count = static_cast<int>(length);
@@ -107,22 +104,15 @@ std::string EncodeAnsi(const std::u16string& text) {
   return bytes;
 }
 
-LoadedText LoadTextFile(const std::u16string& path) {
-  std::string bytes;
-  if (path.empty() || !ReadWholeFile(path, bytes)) return LoadedText();
-  return detail::DecodeTextFile(bytes);
-}
-
 bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>& lines, bool utf8) {
   if (path.empty()) return false;
   const std::u16string temporary = detail::TemporaryNameFor(path, GetCurrentProcessId());
-  const std::string bytes = detail::EncodeTextFile(lines, utf8);
 
   ScopedHandle file(
       CreateFileW(Wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) return false;
-  bool written = detail::WriteThroughFaults(
-      bytes, [&file](const char* data, std::size_t length) { return WriteAll(file.get(), data, length); });
+  bool written = detail::WriteTextLines(
+      lines, utf8, [&file](const char* data, std::size_t length) { return WriteAll(file.get(), data, length); });
   written = written && FlushFileBuffers(file.get());
   written = file.Close() && written;
   if (!written || !detail::ReplaceAllowed() ||

@@ -81,8 +81,13 @@ void AppendCodePoint(char32_t cp, std::u16string& out) {
 std::u16string FromUtf8(const std::string& utf8) {
   std::u16string out;
   out.reserve(utf8.size());
-  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
-  const auto* end = p + utf8.size();
+  AppendFromUtf8(utf8.data(), utf8.size(), out);
+  return out;
+}
+
+void AppendFromUtf8(const char* utf8, std::size_t length, std::u16string& out) {
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+  const auto* end = p + length;
   while (p < end) {
     unsigned char lead = *p;
     if (lead < 0x80) {
@@ -131,7 +136,6 @@ std::u16string FromUtf8(const std::string& utf8) {
       out.push_back(kReplacement);
     }
   }
-  return out;
 }
 
 std::string ToUtf8(const std::u16string& text) {

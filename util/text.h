@@ -1,6 +1,7 @@
 #pragma once
 // Text primitives on UTF-16 code units. Positions and lengths count code units and start at 0.
 
+#include <cstddef>
 #include <string>
 
 namespace util {
@@ -28,6 +29,8 @@ int SurrogateKind(const std::u16string& text);
 
 /// UTF-8 <-> UTF-16 for literals, tests and the edges of the program (invalid input becomes U+FFFD).
 std::u16string FromUtf8(const std::string& utf8);
+/// The same on length bytes at utf8, appended to out (for decoders that reuse one buffer).
+void AppendFromUtf8(const char* utf8, std::size_t length, std::u16string& out);
 std::string ToUtf8(const std::u16string& text);
 
 }  // namespace util

@@ -149,8 +149,8 @@ class TForm1TestAccess {
     f.DatFile = path;
     f.OpenDatFile();
   }
-  static void SaveDatFile(TForm1& f, const std::u16string& path) {
+  static bool SaveDatFile(TForm1& f, const std::u16string& path) {
     f.DatFile = path;
-    f.SaveDatFile();
+    return f.SaveDatFile();
   }
 };

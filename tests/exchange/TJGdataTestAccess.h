@@ -40,8 +40,11 @@ class TJGdataTestAccess {
   int& PtCol() { return g_.w_PtCol; }
   int& SlCol() { return g_.w_SlCol; }
 
-  /// Runs the private line parser on one line.
-  void ReadLine(const std::u16string& s) { g_.ReadTempLine(s); }
+  /// Runs the private line parser on one line, kept here because the fields are views of it.
+  void ReadLine(const std::u16string& s) {
+    line_ = s;
+    g_.ReadTempLine(line_);
+  }
   /// The fields the last ReadLine split its line into.
   std::vector<std::u16string> Fields() const {
     return std::vector<std::u16string>(g_.r_Field.begin(), g_.r_Field.begin() + g_.r_FieldN);
@@ -49,4 +52,5 @@ class TJGdataTestAccess {
 
  private:
   TJGdata& g_;
+  std::u16string line_;
 };

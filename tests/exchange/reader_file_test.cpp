@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::u16string PathText(const fs::path& p) { return util::FromUtf8(p.string()); }
+std::u16string PathText(const fs::path& p) { return p.u16string(); }
 
 class ReaderFileTest : public testing::Test {
  protected:

@@ -183,6 +183,21 @@ TEST(NumberTextTest, FloatToTextWritesNonFiniteAsZero) {
   EXPECT_EQ(FloatToText(std::numeric_limits<double>::quiet_NaN()), u"0");
 }
 
+// Found by fuzzing: rounding the largest doubles up to 15 digits wrote a text that overflows on
+// reading, so a finite value came back as 0.
+TEST(NumberTextTest, LargestDoublesReadBackFinite) {
+  for (double value : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                       std::nextafter(std::numeric_limits<double>::max(), 0.0), 1.797693134862315e308}) {
+    const std::u16string text = FloatToText(value);
+    SCOPED_TRACE(ToUtf8(text));
+    const double back = TextToFloat(text);
+    EXPECT_TRUE(std::isfinite(back));
+    EXPECT_NEAR(back / value, 1.0, 1e-14);
+  }
+  EXPECT_EQ(FloatToText(std::numeric_limits<double>::max()), u"1.79769313486231E308");
+  EXPECT_EQ(FloatToText(1.5e308), u"1.5E308");
+}
+
 TEST(NumberTextTest, FifteenDigitNumbersSurviveWriteAndRead) {
   std::mt19937_64 random(7);
   for (int trial = 0; trial < 20000; ++trial) {
