@@ -431,6 +431,9 @@ class TJGdata {
 
  private:
   // ---- Shared helpers (model.cpp) ----
+  /// Base point, text type, sizes and colour of a stored text (read or added) from the pending
+  /// text state: a predefined type takes its sizes and colour from Mojisyu, the free type its own.
+  void AddTextType(TJwwEntText& t);
   /// Makes room for entry count - 1: grows v to the next multiple of kGrowBlock when needed.
   template <class T>
   static void GrowFor(std::vector<T>& v, int count) {
@@ -485,7 +488,4 @@ class TJGdata {
   bool EntPolylineBlocks(const std::vector<int>& segments, int n, int a1, int a2, int a3, int a4,
                          int a5);
 
-  // ---- Additions ----
-  /// Base point, text type, sizes and colour of an added text from the pending text state.
-  void AddTextType(TJwwEntText& t);
 };

@@ -122,23 +122,6 @@ void TJGdata::A_Attr(int att) {
 
 // ---- Entity additions ----
 
-void TJGdata::AddTextType(TJwwEntText& t) {
-  t.cc = w_Mbs;
-  t.cn = w_Mjs;
-  if (t.cn >= 1 && t.cn <= 10) {
-    const TJwwMojisyu& m = Mojisyu[static_cast<std::size_t>(t.cn)];
-    t.mw = m.MjsW;
-    t.mh = m.MjsH;
-    t.md = m.MjsD;
-    t.att.Col = m.MjsC;
-  } else {
-    t.mw = w_MjsW;
-    t.mh = w_MjsH;
-    t.md = w_MjsD;
-    t.att.Col = w_MjsC;
-  }
-}
-
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
   if (SamePoint(ax1, ay1, ax2, ay2)) return;
   TJwwEntLine& e = AppendEnt(1, EntLine, EntLineN);

@@ -204,3 +204,20 @@ int TJGdata::GetColorDisp(int col) {
   }
   return 0;
 }
+
+void TJGdata::AddTextType(TJwwEntText& t) {
+  t.cc = w_Mbs;
+  t.cn = w_Mjs;
+  if (t.cn >= 1 && t.cn <= 10) {
+    const TJwwMojisyu& m = Mojisyu[static_cast<std::size_t>(t.cn)];
+    t.mw = m.MjsW;
+    t.mh = m.MjsH;
+    t.md = m.MjsD;
+    t.att.Col = m.MjsC;
+  } else {
+    t.mw = w_MjsW;
+    t.mh = w_MjsH;
+    t.md = w_MjsD;
+    t.att.Col = w_MjsC;
+  }
+}

@@ -204,20 +204,7 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
   // Text-type fields shared by texts and the value text of a dimension.
   auto FillText = [this, &F, &Num](TJwwEntText& t, int no) {
     t.no = no;
-    t.cc = w_Mbs;
-    t.cn = w_Mjs;
-    if (w_Mjs >= 1 && w_Mjs <= 10) {
-      const TJwwMojisyu& m = Mojisyu[static_cast<std::size_t>(w_Mjs)];
-      t.mw = m.MjsW;
-      t.mh = m.MjsH;
-      t.md = m.MjsD;
-      t.att.Col = m.MjsC;
-    } else {
-      t.mw = w_MjsW;
-      t.mh = w_MjsH;
-      t.md = w_MjsD;
-      t.att.Col = w_MjsC;
-    }
+    AddTextType(t);
     t.x1 = Num(1);
     t.y1 = Num(2);
     t.x2 = Num(3);
