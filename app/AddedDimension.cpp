@@ -9,7 +9,7 @@
 #include "app/DimText.h"
 #include "app/EndMarkers.h"
 #include "exchange/TJGdata.h"
-#include "util/geometry.h"
+#include "util/Geometry.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "exchange/TJGdata.h"
-#include "util/geometry.h"
-#include "util/text.h"
-#include "util/value_format.h"
+#include "util/Geometry.h"
+#include "util/Text.h"
+#include "util/ValueFormat.h"
 
 namespace {
 

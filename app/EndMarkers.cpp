@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "exchange/TJGdata.h"
-#include "util/geometry.h"
+#include "util/Geometry.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "app/Unit1.h"
 #include "exchange/TJGdata.h"
-#include "util/number_text.h"
-#include "util/platform.h"
-#include "util/text.h"
+#include "util/NumberText.h"
+#include "util/Platform.h"
+#include "util/Text.h"
 
 namespace {
 

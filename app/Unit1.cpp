@@ -9,9 +9,9 @@
 #include "app/DimOptions.h"
 #include "app/SettingsFile.h"
 #include "exchange/TJGdata.h"
-#include "util/number_text.h"
-#include "util/platform.h"
-#include "util/text.h"
+#include "util/NumberText.h"
+#include "util/Platform.h"
+#include "util/Text.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "bench/HostFileGenerator.h"
-#include "util/platform.h"
-#include "util/text.h"
+#include "util/Platform.h"
+#include "util/Text.h"
 
 namespace bench {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <random>
 
-#include "util/number_text.h"
-#include "util/platform.h"
-#include "util/text.h"
+#include "util/NumberText.h"
+#include "util/Platform.h"
+#include "util/Text.h"
 
 namespace bench {
 namespace {

@@ -13,13 +13,13 @@ else()
 endif()
 
 # One test executable per folder of tests/: every .cpp in it plus the shared main.
-# Sources ending in _win32.cpp only build for Windows, _posix.cpp only natively.
+# Sources ending in Win32.cpp only build for Windows, Posix.cpp only natively.
 function(qv42_test_folder name dir)
   qv42_sources(srcs ${dir})
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/test_main.cpp)
+  add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN} ${QV42_GTEST_MAIN})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE QV42_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")

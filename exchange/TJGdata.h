@@ -165,7 +165,7 @@ class TJGdata {
   static constexpr int kRgbCount = 356;
   static constexpr int kIPointCount = 100;
 
-  // ---- Model (model.cpp) ----
+  // ---- Model (Model.cpp) ----
   /// Create: an object with every field at its default (calls DataInit).
   TJGdata();
   /// Destroy: calls DataFree.
@@ -188,7 +188,7 @@ class TJGdata {
   /// Display colour (red + 256 green + 65536 blue) of a host colour number; 0 for unknown numbers.
   int GetColorDisp(int col);
 
-  // ---- Reader (reader.cpp) ----
+  // ---- Reader (Reader.cpp) ----
   /// Reads the host's exchange file into the object. Sets MojiCode when the file was UTF-8.
   /// A missing or unreadable file leaves the defaults and returns false.
   bool OpenTempFile(const std::u16string& fn);
@@ -430,7 +430,7 @@ class TJGdata {
   int aCol = 0, aSCol = 0;  ///< display colours of the last colour / solid colour added
 
  private:
-  // ---- Shared helpers (model.cpp) ----
+  // ---- Shared helpers (Model.cpp) ----
   /// Base point, text type, sizes and colour of a stored text (read or added) from the pending
   /// text state: a predefined type takes its sizes and colour from Mojisyu, the free type its own.
   void AddTextType(TJwwEntText& t);
@@ -454,7 +454,7 @@ class TJGdata {
     return e;
   }
 
-  // ---- Reader (reader.cpp) ----
+  // ---- Reader (Reader.cpp) ----
   void ReadTempLine(const std::u16string& s);
   /// The same on a line held elsewhere (a span of a decoded file).
   void ReadTempLine(const char16_t* text, std::size_t len);

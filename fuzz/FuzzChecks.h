@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "util/number_text.h"
-#include "util/text.h"
+#include "util/NumberText.h"
+#include "util/Text.h"
 
 namespace fuzz {
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "util/text.h"
+#include "util/Text.h"
 
 namespace fuzz {
 

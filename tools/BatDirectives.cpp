@@ -1,7 +1,7 @@
 #include "tools/BatDirectives.h"
 
-#include "util/platform.h"
-#include "util/text.h"
+#include "util/Platform.h"
+#include "util/Text.h"
 
 namespace hostsim {
 

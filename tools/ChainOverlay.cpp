@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "util/number_text.h"
-#include "util/platform.h"
-#include "util/text.h"
+#include "util/NumberText.h"
+#include "util/Platform.h"
+#include "util/Text.h"
 
 namespace hostsim {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "exchange/TJGdata.h"
-#include "util/platform.h"
-#include "util/text.h"
+#include "util/Platform.h"
+#include "util/Text.h"
 
 namespace hostsim {
 

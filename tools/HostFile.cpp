@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "tools/CommandLine.h"
-#include "util/number_text.h"
-#include "util/text.h"
+#include "util/NumberText.h"
+#include "util/Text.h"
 
 namespace hostsim {
 

@@ -1,7 +1,7 @@
 #include "tools/NativeRun.h"
 
 #include "app/Unit1.h"
-#include "util/text.h"
+#include "util/Text.h"
 
 namespace hostsim {
 

@@ -5,8 +5,8 @@
 #include "tools/HostFile.h"
 #include "tools/Hostsim.h"
 #include "tools/ToolFolder.h"
-#include "util/number_text.h"
-#include "util/text.h"
+#include "util/NumberText.h"
+#include "util/Text.h"
 
 namespace hostsim {
 

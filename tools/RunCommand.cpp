@@ -14,8 +14,8 @@
 #include "tools/Process.h"
 #include "tools/ToolFolder.h"
 #include "tools/WineRun.h"
-#include "util/platform.h"
-#include "util/text.h"
+#include "util/Platform.h"
+#include "util/Text.h"
 
 namespace hostsim {
 

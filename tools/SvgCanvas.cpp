@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "util/text.h"
-#include "util/value_format.h"
+#include "util/Text.h"
+#include "util/ValueFormat.h"
 
 namespace hostsim {
 

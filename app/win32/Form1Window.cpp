@@ -11,7 +11,7 @@
 #include "app/win32/ModelBinding.h"
 #include "app/win32/PanelWindow.h"
 #include "app/win32/WindowPlacement.h"
-#include "app/win32/resource.h"
+#include "app/win32/Resource.h"
 
 namespace {
 

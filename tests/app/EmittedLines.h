@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "exchange/TJGdata.h"
-#include "util/text.h"
+#include "util/Text.h"
 
 namespace apptest {
 

@@ -16,7 +16,7 @@
 
 #include "app/FormView.h"
 #include "app/Unit1.h"
-#include "util/text.h"
+#include "util/Text.h"
 
 namespace apptest {
 

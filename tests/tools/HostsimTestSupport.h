@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "exchange/scratch_folder.h"
+#include "exchange/ScratchFolder.h"
 #include "tools/Hostsim.h"
-#include "util/text.h"
+#include "util/Text.h"
 
 namespace hostsimtest {
 

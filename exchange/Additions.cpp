@@ -1,0 +1,405 @@
+// Additions to the entity store: the setters of the pending attributes that added entities take,
+// and one addition per entity type, each also with explicit attributes.
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "exchange/TJGdata.h"
+#include "util/Geometry.h"
+#include "util/NumberText.h"
+#include "util/Text.h"
+
+namespace {
+
+// Degenerate input is refused with the library's geometric tolerance, compared in double: a
+// radius of exactly 1e-10 is no radius.
+constexpr double kEps = util::kGeomEpsilon;
+
+bool Tiny(double v) { return std::fabs(v) <= kEps; }
+
+bool SamePoint(double xa, double ya, double xb, double yb) {
+  return std::fabs(static_cast<long double>(xb) - xa) < kEps &&
+         std::fabs(static_cast<long double>(yb) - ya) < kEps;
+}
+
+// The measured length of a dimension line as its value text: rounded half up to a multiple of
+// 1e-10 in extended precision, which hides the binary noise of the square root.
+std::u16string MeasuredText(double lx1, double ly1, double lx2, double ly2) {
+  const long double len = util::PointDistance(lx1, ly1, lx2, ly2);
+  const long double rounded = std::trunc(len / 1e-10L + 0.5L) * 1e-10L;
+  return util::FloatToText(static_cast<double>(rounded));
+}
+
+// The form with explicit attributes: the plain form decides whether anything is added, then the
+// new record takes at in place of the pending attributes.
+template <class T, class AddPlain>
+void AddWithAttr(const TJwwEntAttr& at, const int& count, std::vector<T>& arr, AddPlain addPlain) {
+  const int before = count;
+  addPlain();
+  if (count > before) arr[static_cast<std::size_t>(count - 1)].att = at;
+}
+
+}  // namespace
+
+// ---- Setters of the pending attributes ----
+
+void TJGdata::A_LGrp(int lgrp) { w_LGrp = lgrp; }
+
+void TJGdata::A_Lay(int lay) { w_Lay = lay; }
+
+void TJGdata::A_Col(int col, int mode) {
+  if (mode == 1) col = GetColorItems(col);
+  w_Col = col;
+  aCol = GetColorDisp(col);
+}
+
+void TJGdata::A_Ltp(int ltp, int mode) {
+  if (mode == 1) ltp = GetLtypeItems(ltp);
+  w_Ltp = ltp;
+}
+
+void TJGdata::A_Wid(int wid) {
+  if (wid == -1) wid = CurWid;
+  if (wid < 0 || wid > 30000) wid = 0;
+  w_Wid = wid;
+}
+
+void TJGdata::A_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
+  if (mode == 1) col = GetColorItems(col);
+  if (mjs < 0 || mjs > 10) {
+    mjs = CurMjs;
+    if (CurMjs == 0) {
+      mw = CurMjsW;
+      mh = CurMjsH;
+      md = CurMjsD;
+      col = CurMjsC;
+    }
+  }
+  w_MjsW = mw;
+  w_MjsH = mh;
+  w_MjsD = md;
+  w_MjsC = col;
+  w_Mjs = mjs;
+  aCol = GetColorDisp(col);
+}
+
+void TJGdata::A_Mbs(int mbs) {
+  if (mbs < 0 || mbs > 8) mbs = 0;
+  w_Mbs = mbs;
+}
+
+void TJGdata::A_Font(const std::u16string& fnt) {
+  w_Font = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
+}
+
+void TJGdata::A_PCol(int col, int mode) {
+  if (mode == 1) col = GetColorItems(col);
+  w_PtCol = col;
+  aCol = GetColorDisp(col);
+}
+
+void TJGdata::A_SCol(int col) {
+  if (col < 0 || col > 0xFFFFFF) col = 0;
+  w_SlCol = col;
+  aSCol = GetColorDisp(col);
+}
+
+void TJGdata::A_SColRGB(int r, int g, int b) {
+  if (r < 0 || r > 255) r = 0;
+  if (g < 0 || g > 255) g = 0;
+  if (b < 0 || b > 255) b = 0;
+  const int v = r + 256 * g + 65536 * b;
+  w_SlCol = v;
+  aSCol = v;
+}
+
+void TJGdata::A_Attr(int att) {
+  // The host knows no "z4" together with "z5": bit 8 counts only without bit 16.
+  int bits = (att & 1) + (att & 2) + (att & 4) + (att & 16);
+  if ((att & 8) != 0 && (att & 16) == 0) bits += 8;
+  w_Attr = bits;
+}
+
+// ---- Entity additions ----
+
+void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
+  if (SamePoint(ax1, ay1, ax2, ay2)) return;
+  TJwwEntLine& e = AppendEnt(1, EntLine, EntLineN);
+  e.x1 = ax1;
+  e.y1 = ay1;
+  e.x2 = ax2;
+  e.y2 = ay2;
+}
+
+void TJGdata::A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
+  AddWithAttr(at, EntLineN, EntLine, [&] { A_Line(ax1, ay1, ax2, ay2); });
+}
+
+void TJGdata::A_Ten(double ax, double ay) {
+  TJwwEntPnt& e = AppendEnt(5, EntPnt, EntPntN);
+  e.att.Col = w_PtCol;
+  e.px = ax;
+  e.py = ay;
+}
+
+void TJGdata::A_Ten(const TJwwEntAttr& at, double ax, double ay) {
+  AddWithAttr(at, EntPntN, EntPnt, [&] { A_Ten(ax, ay); });
+}
+
+void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
+  if (acod < -7 || acod > 11) acod = -3;
+  if (Tiny(abai)) abai = 1.0;
+  TJwwEntMark& e = AppendEnt(6, EntMark, EntMarkN);
+  e.att.Col = w_PtCol;
+  e.px = ax;
+  e.py = ay;
+  e.bai = abai;
+  e.ang = aang;
+  e.cod = acod;
+}
+
+void TJGdata::A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang,
+                     int acod) {
+  AddWithAttr(at, EntMarkN, EntMark, [&] { A_Mark(ax, ay, abai, aang, acod); });
+}
+
+void TJGdata::A_Circle(double ax, double ay, double ar) {
+  if (ar <= kEps) return;
+  TJwwEntCircle& e = AppendEnt(2, EntCirc, EntCircN);
+  e.cx = ax;
+  e.cy = ay;
+  e.cr = ar;
+}
+
+void TJGdata::A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar) {
+  AddWithAttr(at, EntCircN, EntCirc, [&] { A_Circle(ax, ay, ar); });
+}
+
+void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
+                    double aka) {
+  if (ar <= kEps) return;
+  if (Tiny(ah)) ah = 1.0;
+  TJwwEntArc& e = AppendEnt(3, EntArc, EntArcN);
+  e.cx = ax;
+  e.cy = ay;
+  e.cr = ar;
+  e.sa = asa;
+  e.ea = aea;
+  e.he = ah;
+  e.ka = aka;
+}
+
+void TJGdata::A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa,
+                    double aea, double ah, double aka) {
+  AddWithAttr(at, EntArcN, EntArc, [&] { A_Arc(ax, ay, ar, asa, aea, ah, aka); });
+}
+
+void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
+                     const std::u16string& am) {
+  if (Tiny(ax2) && Tiny(ay2)) return;
+  if (util::StripSpaces(am).empty()) return;
+  if (ano < 0 || ano > 9) ano = 0;
+  TJwwEntText& e = AppendEnt(4, EntText, EntTextN);
+  e.no = ano;
+  AddTextType(e);
+  e.x1 = ax1;
+  e.y1 = ay1;
+  e.x2 = ax2;
+  e.y2 = ay2;
+  e.fo = w_Font;
+  e.st = am;
+}
+
+// The record keeps the colour of at, whatever its text type.
+void TJGdata::A_Text(const TJwwEntAttr& at, int ano, double ax1, double ay1, double ax2,
+                     double ay2, const std::u16string& am) {
+  AddWithAttr(at, EntTextN, EntText, [&] { A_Text(ano, ax1, ay1, ax2, ay2, am); });
+}
+
+void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
+                    double tx2, double ty2, const std::u16string& m) {
+  if (SamePoint(lx1, ly1, lx2, ly2)) return;
+  if (Tiny(tx2) && Tiny(ty2)) return;
+  const std::u16string text =
+      util::StripSpaces(m).empty() ? MeasuredText(lx1, ly1, lx2, ly2) : m;
+
+  TJwwEntDim& e = AppendEnt(7, EntDim, EntDimN);
+  SetEntAttr(e.lin.att);
+  e.lin.CrvNo = 0;
+  e.lin.x1 = lx1;
+  e.lin.y1 = ly1;
+  e.lin.x2 = lx2;
+  e.lin.y2 = ly2;
+
+  TJwwEntText& t = e.txt;
+  SetEntAttr(t.att);
+  t.no = 2;  // a dimension's value text is always of the "cs" kind
+  AddTextType(t);
+  t.x1 = tx1;
+  t.y1 = ty1;
+  t.x2 = tx2;
+  t.y2 = ty2;
+  t.fo = w_Font;
+  t.st = text;
+}
+
+void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2,
+                    double tx1, double ty1, double tx2, double ty2, const std::u16string& m) {
+  const int before = EntDimN;
+  A_Dim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m);
+  if (EntDimN == before) return;
+  TJwwEntDim& e = EntDim[static_cast<std::size_t>(EntDimN - 1)];
+  e.att = at;
+  e.lin.att = at;
+  e.txt.att = at;
+  // A predefined text type brings its own colour, which the value text keeps.
+  if (e.txt.cn >= 1 && e.txt.cn <= 10) {
+    e.txt.att.Col = Mojisyu[static_cast<std::size_t>(e.txt.cn)].MjsC;
+  }
+}
+
+void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
+  if (SamePoint(ax1, ay1, ax2, ay2)) return;
+  TJwwEntSld2& e = AppendEnt(9, EntSld2, EntSld2N);
+  e.Color = w_SlCol;
+  e.x1 = ax1;
+  e.y1 = ay1;
+  e.x2 = ax2;
+  e.y2 = ay2;
+}
+
+void TJGdata::A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
+  AddWithAttr(at, EntSld2N, EntSld2, [&] { A_Solid2(ax1, ay1, ax2, ay2); });
+}
+
+void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
+  if (SamePoint(ax1, ay1, ax2, ay2) || SamePoint(ax2, ay2, ax3, ay3) ||
+      SamePoint(ax3, ay3, ax1, ay1)) {
+    return;
+  }
+  TJwwEntSld3& e = AppendEnt(10, EntSld3, EntSld3N);
+  e.Color = w_SlCol;
+  e.x1 = ax1;
+  e.y1 = ay1;
+  e.x2 = ax2;
+  e.y2 = ay2;
+  e.x3 = ax3;
+  e.y3 = ay3;
+}
+
+void TJGdata::A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
+                       double ax3, double ay3) {
+  AddWithAttr(at, EntSld3N, EntSld3, [&] { A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3); });
+}
+
+void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
+                       double ax4, double ay4) {
+  // A quadrilateral with two corners in one place is a triangle, or nothing when the two are
+  // opposite corners.
+  if (SamePoint(ax1, ay1, ax2, ay2)) {
+    A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
+  } else if (SamePoint(ax3, ay3, ax1, ay1)) {
+    return;
+  } else if (SamePoint(ax4, ay4, ax1, ay1)) {
+    A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+  } else if (SamePoint(ax3, ay3, ax2, ay2)) {
+    A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
+  } else if (SamePoint(ax4, ay4, ax2, ay2)) {
+    return;
+  } else if (SamePoint(ax4, ay4, ax3, ay3)) {
+    A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+  } else {
+    TJwwEntSld4& e = AppendEnt(11, EntSld4, EntSld4N);
+    e.Color = w_SlCol;
+    e.x1 = ax1;
+    e.y1 = ay1;
+    e.x2 = ax2;
+    e.y2 = ay2;
+    e.x3 = ax3;
+    e.y3 = ay3;
+    e.x4 = ax4;
+    e.y4 = ay4;
+  }
+}
+
+// Only a four-point result takes at; a call that ended in a triangle keeps the pending attributes.
+void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
+                       double ax3, double ay3, double ax4, double ay4) {
+  AddWithAttr(at, EntSld4N, EntSld4,
+              [&] { A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4); });
+}
+
+namespace {
+
+template <class T>
+void FillRound(T& e, int color, double ax, double ay, double ar, double ah, double aka, double asa,
+               double ada) {
+  e.Color = color;
+  e.cx = ax;
+  e.cy = ay;
+  e.cr = ar;
+  e.he = ah;
+  e.ka = aka;
+  e.sa = asa;
+  e.da = ada;
+}
+
+bool IsRingless(double ar, double ari) {
+  return ari <= kEps || static_cast<long double>(ari) >= static_cast<long double>(ar) - kEps;
+}
+
+}  // namespace
+
+void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, int acod) {
+  if (ar <= kEps || Tiny(ah)) return;
+  if (acod != 0 && acod != 5 && acod != 100 && acod != -1) return;
+  TJwwEntSldC& e = AppendEnt(12, EntSldC, EntSldCN);
+  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  e.fl = acod;
+}
+
+void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
+                       double aka, double asa, double ada, int acod) {
+  AddWithAttr(at, EntSldCN, EntSldC, [&] { A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod); });
+}
+
+void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, int acod) {
+  if (ar <= kEps || Tiny(ah)) return;
+  if (acod != 0 && acod != 100) return;
+  TJwwEntSldC& e = AppendEnt(13, EntSldE, EntSldEN);
+  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  e.fl = acod;
+}
+
+void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
+                       double aka, double asa, double ada, int acod) {
+  AddWithAttr(at, EntSldEN, EntSldE, [&] { A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod); });
+}
+
+void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, double ari) {
+  if (ar <= kEps || IsRingless(ar, ari) || Tiny(ah)) return;
+  TJwwEntSldD& e = AppendEnt(14, EntSldO, EntSldON);
+  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  e.ri = ari;
+}
+
+void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
+                       double aka, double asa, double ada, double ari) {
+  AddWithAttr(at, EntSldON, EntSldO, [&] { A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari); });
+}
+
+void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, double ari) {
+  if (ar <= kEps || IsRingless(ar, ari) || Tiny(ah)) return;
+  TJwwEntSldD& e = AppendEnt(15, EntSldG, EntSldGN);
+  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  e.ri = ari;
+}
+
+void TJGdata::A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
+                       double aka, double asa, double ada, double ari) {
+  AddWithAttr(at, EntSldGN, EntSldG, [&] { A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari); });
+}

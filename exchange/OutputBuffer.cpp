@@ -1,0 +1,74 @@
+// The output buffer: lines are collected in memory while a tool works and reach the host's
+// exchange file only through SaveTempFile, once, at the end of a run.
+#include <utility>
+#include <vector>
+
+#include "exchange/TJGdata.h"
+#include "util/Platform.h"
+
+namespace {
+
+// The font the host assumes when nothing else was sent; DataInit starts the pending font with it.
+constexpr char16_t kHostDefaultFont[] = u"<ＭＳ ゴシック>";
+
+// Tells the host that the tool drew nothing: the host's own first line, left in place.
+constexpr char16_t kNothingToDraw[] = u"hq";
+
+}  // namespace
+
+void TJGdata::SendMem(const std::u16string& s) { SendLine(std::u16string(s)); }
+
+void TJGdata::SendLine(std::u16string&& s) {
+  ++t_MemN;
+  GrowFor(t_Mem, t_MemN);
+  t_Mem[static_cast<std::size_t>(t_MemN - 1)] = std::move(s);
+}
+
+void TJGdata::StopJwwGaibu() {
+  t_MemN = 0;
+  std::vector<std::u16string>().swap(t_Mem);
+}
+
+void TJGdata::S_Init() {
+  // Reading the host's file used these fields as its pending state; from here on they remember
+  // what was sent, and every force flag makes the first command of each kind go out whatever
+  // the reader left behind.
+  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
+  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
+  w_LGrp = 0;
+  w_Lay = 0;
+  w_Col = 1;
+  w_Ltp = 1;
+  w_Wid = 0;
+  w_Mjs = 1;
+  w_MjsW = 2.0;
+  w_MjsH = 2.0;
+  w_MjsD = 0.0;
+  w_MjsC = 1;
+  w_Mbs = 0;
+  w_Font = kHostDefaultFont;
+  w_PtCol = 1;
+  w_SlCol = 0;
+}
+
+bool TJGdata::SaveTempFile(const std::u16string& fn) {
+  try {
+    if (t_MemN == 0) return util::SaveTextFile(fn, {kNothingToDraw}, MojiCode);
+
+    // Hand over the lines in place instead of copying them: the buffer is cut to its count for
+    // the write and given its capacity back afterwards (the unused entries are empty anyway, and
+    // neither step reallocates).
+    const std::size_t capacity = t_Mem.size();
+    t_Mem.resize(static_cast<std::size_t>(t_MemN));
+    bool ok = false;
+    try {
+      ok = util::SaveTextFile(fn, t_Mem, MojiCode);
+    } catch (...) {
+      ok = false;
+    }
+    t_Mem.resize(capacity);
+    return ok;
+  } catch (...) {
+    return false;
+  }
+}

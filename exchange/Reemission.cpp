@@ -1,0 +1,330 @@
+// Re-emission of the entity store: every stored entity written back as state commands for its
+// attributes and its entity command, with optional overrides, and the polyline blocks of S_EntAllp.
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "exchange/TJGdata.h"
+#include "util/Platform.h"
+
+namespace {
+
+// The arrival positions tested for Escape in the first pass: every hundredth.
+constexpr int kEscapeStride = 100;
+
+bool IsLayerNumber(int v) { return v >= 0 && v <= 15; }
+
+// A per-type operation may be called alone; an index outside the store writes nothing.
+bool InStore(int i, int count) { return i >= 0 && i < count; }
+
+}  // namespace
+
+void TJGdata::EntLayers(const TJwwEntAttr& at, int a1, int a2) {
+  S_LGrp(IsLayerNumber(a1) ? a1 : at.LGrp);
+  S_Lay(IsLayerNumber(a2) ? a2 : at.Lay);
+}
+
+void TJGdata::EntPen(const TJwwEntAttr& at, int a3, int a4, int a5) {
+  S_Col(a3 == -1 ? at.Col : a3, 0);
+  S_Ltp(a4 == -1 ? at.Ltp : a4, 0);
+  S_Wid(a5 == -1 ? at.Wid : a5);
+}
+
+void TJGdata::EntSolidColor(const TJwwEntAttr& at, int color, int a3, int a8) {
+  if (a3 == -1) {
+    if (at.Col == 10) {
+      S_SCol(color);
+    } else {
+      S_Col(at.Col, 0);
+    }
+  } else if (a3 == 10) {
+    S_SCol(a8);
+  } else {
+    S_Col(a3, 0);
+  }
+}
+
+void TJGdata::EntTextType(const TJwwEntText& t, int a6, int a7) {
+  if (a6 == -1) {
+    S_Mjs(t.cn, t.mw, t.mh, t.md, t.att.Col, 0);
+  } else {
+    // A text colour can only be given with the free text type; the stored sizes go with it.
+    S_Mjs(0, t.mw, t.mh, t.md, a6, 0);
+  }
+  S_Mbs(a7 == -1 ? t.cc : a7);
+  S_Font(t.fo);
+}
+
+void TJGdata::S_EntLine(int i, int a1, int a2, int a3, int a4, int a5) {
+  if (!InStore(i, EntLineN)) return;
+  const TJwwEntLine& e = EntLine[static_cast<std::size_t>(i)];
+  EntLayers(e.att, a1, a2);
+  EntPen(e.att, a3, a4, a5);
+  S_Attr(e.att.Attr);
+  S_Line(e.x1, e.y1, e.x2, e.y2);
+}
+
+void TJGdata::S_EntLine(int i, int j, int& cn, int a1, int a2, int a3, int a4, int a5) {
+  if (!InStore(i, EntLineN)) return;
+  const TJwwEntLine& e = EntLine[static_cast<std::size_t>(i)];
+  EntLayers(e.att, a1, a2);
+  EntPen(e.att, a3, a4, a5);
+  // The state lines of a block's first segment come before its "pl", so the host draws the
+  // whole polyline in that state.
+  if (e.CrvNo > 0 && e.CrvNo != cn) {
+    S_PLineStart();
+    cn = e.CrvNo;
+  }
+  S_Attr(e.att.Attr);
+  S_Line(e.x1, e.y1, e.x2, e.y2);
+
+  bool goesOn = false;
+  if (cn > 0 && j >= -1 && j < EntN - 1) {
+    const TJwwEntNo& next = EntNo[static_cast<std::size_t>(j) + 1];
+    goesOn = next.yn == 1 && InStore(next.no, EntLineN) &&
+             EntLine[static_cast<std::size_t>(next.no)].CrvNo == cn;
+  }
+  if (!goesOn) {
+    if (cn > 0) S_PLineEnd();
+    cn = 0;
+  }
+}
+
+void TJGdata::S_EntCircle(int i, int a1, int a2, int a3, int a4, int a5) {
+  if (!InStore(i, EntCircN)) return;
+  const TJwwEntCircle& e = EntCirc[static_cast<std::size_t>(i)];
+  EntLayers(e.att, a1, a2);
+  EntPen(e.att, a3, a4, a5);
+  S_Attr(e.att.Attr);
+  S_Circle(e.cx, e.cy, e.cr);
+}
+
+void TJGdata::S_EntArc(int i, int a1, int a2, int a3, int a4, int a5) {
+  if (!InStore(i, EntArcN)) return;
+  const TJwwEntArc& e = EntArc[static_cast<std::size_t>(i)];
+  EntLayers(e.att, a1, a2);
+  EntPen(e.att, a3, a4, a5);
+  S_Attr(e.att.Attr);
+  S_Arc(e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka);
+}
+
+void TJGdata::S_EntTen(int i, int a1, int a2, int a3, int a5) {
+  if (!InStore(i, EntPntN)) return;
+  const TJwwEntPnt& e = EntPnt[static_cast<std::size_t>(i)];
+  EntLayers(e.att, a1, a2);
+  S_PCol(a3 == -1 ? e.att.Col : a3, 0);
+  S_Wid(a5 == -1 ? e.att.Wid : a5);
+  S_Attr(e.att.Attr);
+  S_Ten(e.px, e.py);
+}
+
+void TJGdata::S_EntMark(int i, int a1, int a2, int a3, int a5) {
+  if (!InStore(i, EntMarkN)) return;
+  const TJwwEntMark& e = EntMark[static_cast<std::size_t>(i)];
+  EntLayers(e.att, a1, a2);
+  S_PCol(a3 == -1 ? e.att.Col : a3, 0);
+  S_Wid(a5 == -1 ? e.att.Wid : a5);
+  S_Attr(e.att.Attr);
+  S_Mark(e.px, e.py, e.bai, e.ang, e.cod);
+}
+
+// a3 and a4 are the text colour and the base point (S_EntAll's a6 and a7).
+void TJGdata::S_EntText(int i, int a1, int a2, int a3, int a4) {
+  if (!InStore(i, EntTextN)) return;
+  const TJwwEntText& e = EntText[static_cast<std::size_t>(i)];
+  EntLayers(e.att, a1, a2);
+  EntTextType(e, a3, a4);
+  S_Attr(e.att.Attr);
+  S_Text(e.no, e.x1, e.y1, e.x2, e.y2, e.st);
+}
+
+void TJGdata::S_EntDim(int i, int a1, int a2, int a3, int a4, int a5, int a6, int a7) {
+  if (!InStore(i, EntDimN)) return;
+  const TJwwEntDim& e = EntDim[static_cast<std::size_t>(i)];
+  // The dimension's own attributes place it; its line and its text carry their own pen and
+  // text state.
+  EntLayers(e.att, a1, a2);
+  EntPen(e.lin.att, a3, a4, a5);
+  EntTextType(e.txt, a6, a7);
+  S_Attr(e.att.Attr);
+  S_Dim(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.txt.x1, e.txt.y1, e.txt.x2, e.txt.y2, e.txt.st);
+}
+
+// For the solids a4 is the solid colour value (S_EntAll's a8), and a5, where there is one, the
+// width.
+void TJGdata::S_EntSolid2(int i, int a1, int a2, int a3, int a4, int a5) {
+  if (!InStore(i, EntSld2N)) return;
+  const TJwwEntSld2& e = EntSld2[static_cast<std::size_t>(i)];
+  EntLayers(e.att, a1, a2);
+  EntSolidColor(e.att, e.Color, a3, a4);
+  S_Wid(a5 == -1 ? e.att.Wid : a5);
+  S_Attr(e.att.Attr);
+  S_Solid2(e.x1, e.y1, e.x2, e.y2);
+}
+
+void TJGdata::S_EntSolid3(int i, int a1, int a2, int a3, int a4) {
+  if (!InStore(i, EntSld3N)) return;
+  const TJwwEntSld3& e = EntSld3[static_cast<std::size_t>(i)];
+  EntLayers(e.att, a1, a2);
+  EntSolidColor(e.att, e.Color, a3, a4);
+  S_Attr(e.att.Attr);
+  S_Solid3(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3);
+}
+
+void TJGdata::S_EntSolid4(int i, int a1, int a2, int a3, int a4) {
+  if (!InStore(i, EntSld4N)) return;
+  const TJwwEntSld4& e = EntSld4[static_cast<std::size_t>(i)];
+  EntLayers(e.att, a1, a2);
+  EntSolidColor(e.att, e.Color, a3, a4);
+  S_Attr(e.att.Attr);
+  S_Solid4(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4);
+}
+
+void TJGdata::S_EntSolidC(int i, int a1, int a2, int a3, int a4) {
+  if (!InStore(i, EntSldCN)) return;
+  const TJwwEntSldC& e = EntSldC[static_cast<std::size_t>(i)];
+  EntLayers(e.att, a1, a2);
+  EntSolidColor(e.att, e.Color, a3, a4);
+  S_Attr(e.att.Attr);
+  S_SolidC(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
+}
+
+void TJGdata::S_EntSolidD(int i, int a1, int a2, int a3, int a4, int a5) {
+  if (!InStore(i, EntSldEN)) return;
+  const TJwwEntSldC& e = EntSldE[static_cast<std::size_t>(i)];
+  EntLayers(e.att, a1, a2);
+  EntSolidColor(e.att, e.Color, a3, a4);
+  S_Wid(a5 == -1 ? e.att.Wid : a5);
+  S_Attr(e.att.Attr);
+  S_SolidD(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
+}
+
+void TJGdata::S_EntSolidO(int i, int a1, int a2, int a3, int a4) {
+  if (!InStore(i, EntSldON)) return;
+  const TJwwEntSldD& e = EntSldO[static_cast<std::size_t>(i)];
+  EntLayers(e.att, a1, a2);
+  EntSolidColor(e.att, e.Color, a3, a4);
+  S_Attr(e.att.Attr);
+  S_SolidO(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
+}
+
+void TJGdata::S_EntSolidG(int i, int a1, int a2, int a3, int a4) {
+  if (!InStore(i, EntSldGN)) return;
+  const TJwwEntSldD& e = EntSldG[static_cast<std::size_t>(i)];
+  EntLayers(e.att, a1, a2);
+  EntSolidColor(e.att, e.Color, a3, a4);
+  S_Attr(e.att.Attr);
+  S_SolidG(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
+}
+
+void TJGdata::EntAtArrival(int k, int a1, int a2, int a3, int a4, int a5, int a6, int a7,
+                           int a8) {
+  const TJwwEntNo& e = EntNo[static_cast<std::size_t>(k)];
+  switch (e.yn) {
+    case 1: S_EntLine(e.no, a1, a2, a3, a4, a5); break;
+    case 2: S_EntCircle(e.no, a1, a2, a3, a4, a5); break;
+    case 3: S_EntArc(e.no, a1, a2, a3, a4, a5); break;
+    case 4: S_EntText(e.no, a1, a2, a6, a7); break;
+    case 5: S_EntTen(e.no, a1, a2, a3, a5); break;
+    case 6: S_EntMark(e.no, a1, a2, a3, a5); break;
+    case 7: S_EntDim(e.no, a1, a2, a3, a4, a5, a6, a7); break;
+    case 9: S_EntSolid2(e.no, a1, a2, a3, a8, a5); break;
+    case 10: S_EntSolid3(e.no, a1, a2, a3, a8); break;
+    case 11: S_EntSolid4(e.no, a1, a2, a3, a8); break;
+    case 12: S_EntSolidC(e.no, a1, a2, a3, a8); break;
+    case 13: S_EntSolidD(e.no, a1, a2, a3, a8, a5); break;
+    case 14: S_EntSolidO(e.no, a1, a2, a3, a8); break;
+    case 15: S_EntSolidG(e.no, a1, a2, a3, a8); break;
+    default: break;  // blocks (8) have no command to go back as
+  }
+}
+
+void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
+  if (Zusun) SendMem(u"bz");
+  for (int k = 0; k < EntN; ++k) {
+    if (k % kEscapeStride == 0 && util::EscapePressed()) {
+      // A stop throws away everything buffered, so the host gets none of a half-done selection.
+      StopJwwGaibu();
+      break;
+    }
+    EntAtArrival(k, a1, a2, a3, a4, a5, a6, a7, a8);
+  }
+  // Leave the host in its own current layer group and layer after the entities.
+  S_LGrp(CurLGrp);
+  S_Lay(CurLay);
+}
+
+void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
+  if (Zusun) SendMem(u"bz");
+  bool stopped = false;
+  int n = 0;
+  std::vector<int> segments;  // arrival positions of the lines that belong to a polyline
+  int cn = 0;
+  for (int k = 0; k < EntN; ++k) {
+    if (k % kEscapeStride == 0 && util::EscapePressed()) {
+      stopped = true;
+      break;
+    }
+    const TJwwEntNo& e = EntNo[static_cast<std::size_t>(k)];
+    if (e.yn != 1) {
+      EntAtArrival(k, a1, a2, a3, a4, a5, a6, a7, a8);
+      continue;
+    }
+    const int crv = InStore(e.no, EntLineN) ? EntLine[static_cast<std::size_t>(e.no)].CrvNo : 0;
+    if (crv > 0) {
+      n = std::max(n, crv);
+      segments.push_back(k);
+    } else {
+      S_EntLine(e.no, k, cn, a1, a2, a3, a4, a5);
+    }
+  }
+  if (!stopped && n > 0) stopped = !EntPolylineBlocks(segments, n, a1, a2, a3, a4, a5);
+  if (stopped) StopJwwGaibu();
+  S_LGrp(CurLGrp);
+  S_Lay(CurLay);
+}
+
+bool TJGdata::EntPolylineBlocks(const std::vector<int>& segments, int n, int a1, int a2, int a3,
+                                int a4, int a5) {
+  // The segments ordered by polyline number and, within a number, by arrival. One pass of
+  // counting sort does it in linear time; only when the numbers are far sparser than the
+  // segments (a store built by hand) would its table outgrow the store, and a sort serves.
+  struct Segment {
+    int crv;
+    int pos;
+  };
+  const auto crvAt = [this](int pos) {
+    return EntLine[static_cast<std::size_t>(EntNo[static_cast<std::size_t>(pos)].no)].CrvNo;
+  };
+  std::vector<Segment> ordered(segments.size());
+  const std::size_t tableSize = static_cast<std::size_t>(n) + 2;
+  if (tableSize <= 4 * segments.size() + 4096) {
+    std::vector<int> first(tableSize, 0);
+    for (int pos : segments) ++first[static_cast<std::size_t>(crvAt(pos)) + 1];
+    for (std::size_t c = 1; c < tableSize; ++c) first[c] += first[c - 1];
+    for (int pos : segments) {
+      const int crv = crvAt(pos);
+      ordered[static_cast<std::size_t>(first[static_cast<std::size_t>(crv)]++)] = {crv, pos};
+    }
+  } else {
+    for (std::size_t s = 0; s < segments.size(); ++s) ordered[s] = {crvAt(segments[s]), segments[s]};
+    std::sort(ordered.begin(), ordered.end(), [](const Segment& l, const Segment& r) {
+      return l.crv != r.crv ? l.crv < r.crv : l.pos < r.pos;
+    });
+  }
+
+  // Every polyline number from 1 to n gets its Escape test, also one that no segment carries.
+  std::size_t s = 0;
+  for (long long c = 1; c <= n; ++c) {
+    if (util::EscapePressed()) return false;
+    int cn = 0;
+    for (; s < ordered.size() && ordered[s].crv == c; ++s) {
+      // j is the position just before the next segment of this polyline, so the block goes on
+      // to it; past the end of the store when this is the last one, so the block closes.
+      const bool hasNext = s + 1 < ordered.size() && ordered[s + 1].crv == c;
+      const int j = hasNext ? ordered[s + 1].pos - 1 : EntN + 1;
+      S_EntLine(EntNo[static_cast<std::size_t>(ordered[s].pos)].no, j, cn, a1, a2, a3, a4, a5);
+    }
+  }
+  return true;
+}

@@ -1,0 +1,190 @@
+// State commands: the drawing state (layer group, layer, colours, line type and width, text type,
+// base point, font, attribute flags) in which the host draws the entities that follow. Each one
+// remembers what it sent last and stays silent when asked for the same value again, unless its
+// force flag is set; a caller may therefore state the whole drawing state before every entity.
+#include <cstdint>
+
+#include "exchange/TJGdata.h"
+#include "exchange/CommandLine.h"
+#include "util/Text.h"
+
+using exchange::CommandLine;
+
+namespace {
+
+// Layer groups and layers go out as one upper-case hexadecimal digit for 0 to 15; other values
+// are written in full, a negative one as its 32-bit two's complement.
+std::u16string Hex(int value) {
+  static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+  std::uint32_t bits = static_cast<std::uint32_t>(value);
+  std::u16string text;
+  do {
+    text.insert(text.begin(), kDigits[bits & 0xFu]);
+    bits >>= 4;
+  } while (bits != 0);
+  return text;
+}
+
+// Widths beyond this are not a width the host knows.
+constexpr int kMaxWidth = 30000;
+// Largest colour value: 8 bits each of red, green and blue.
+constexpr int kMaxColorValue = 0xFFFFFF;
+constexpr int kMaxComponent = 255;
+// Base points 0 (lower left) to 8 (upper right).
+constexpr int kMaxBasePoint = 8;
+constexpr int kMaxTextType = 10;
+// The host's width value meaning "the width in force when the tool started".
+constexpr int kCurrentWidth = -1;
+// The host's colour number of the free solid colour, whose value travels on the same line.
+constexpr int kSolidColor = 10;
+
+// Bits of the attribute flags "z1" to "z5".
+constexpr int kAttr1 = 1, kAttr2 = 2, kAttr3 = 4, kAttr4 = 8, kAttr5 = 16;
+
+}  // namespace
+
+void TJGdata::S_Comment(const std::u16string& s) { SendLine(u"h#" + exchange::OneLineText(s)); }
+
+void TJGdata::S_Area() {
+  SendLine(CommandLine(u"hn").Num(AreaX1).Num(AreaY1).Num(AreaX2).Num(AreaY2).Take());
+}
+
+void TJGdata::S_LGrp(int lgrp) {
+  if (!w_FlgLGrp && lgrp == w_LGrp) return;
+  SendLine(u"lg" + Hex(lgrp));
+  w_LGrp = lgrp;
+  w_FlgLGrp = false;
+  // A layer number means nothing without its group: the host must hear the layer again.
+  w_FlgLay = true;
+}
+
+void TJGdata::S_Lay(int lay) {
+  if (!w_FlgLay && lay == w_Lay) return;
+  SendLine(u"ly" + Hex(lay));
+  w_Lay = lay;
+  w_FlgLay = false;
+}
+
+void TJGdata::S_Col(int col, int mode) {
+  if (mode == 1) col = GetColorItems(col);
+  if (!w_FlgCol && col == w_Col) return;
+  SendLine(u"lc" + util::IntToText(col));
+  w_Col = col;
+  w_FlgCol = false;
+  w_FlgSCol = false;
+}
+
+void TJGdata::S_Ltp(int ltp, int mode) {
+  if (mode == 1) ltp = GetLtypeItems(ltp);
+  if (!w_FlgLtp && ltp == w_Ltp) return;
+  SendLine(u"lt" + util::IntToText(ltp));
+  w_Ltp = ltp;
+  w_FlgLtp = false;
+}
+
+void TJGdata::S_Wid(int wid) {
+  // A host that reported no width does not read one either.
+  if (!WidF) return;
+  if (wid == kCurrentWidth) wid = CurWid;
+  if (wid < 0 || wid > kMaxWidth) wid = 0;
+  if (!w_FlgWid && wid == w_Wid) return;
+  SendLine(u"lw" + util::IntToText(wid));
+  w_Wid = wid;
+  w_FlgWid = false;
+}
+
+void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
+  if (mode == 1) col = GetColorItems(col);
+  if (mjs < 0 || mjs > kMaxTextType) {
+    mjs = CurMjs;
+    if (CurMjs == 0) {
+      mw = CurMjsW;
+      mh = CurMjsH;
+      md = CurMjsD;
+      col = CurMjsC;
+    }
+  }
+  const bool freeType = mjs == 0;
+  const bool freeChanged =
+      freeType && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC);
+  if (!w_FlgMjs && mjs == w_Mjs && !freeChanged) return;
+  if (freeType) {
+    // The host reads the free type's colour as a number like the sizes.
+    SendLine(CommandLine(u"cn0").Num(mw).Num(mh).Num(md).Num(static_cast<double>(col)).Take());
+    w_MjsW = mw;
+    w_MjsH = mh;
+    w_MjsD = md;
+    w_MjsC = col;
+  } else {
+    SendLine(u"cn" + util::IntToText(mjs));
+  }
+  w_Mjs = mjs;
+  w_FlgMjs = false;
+}
+
+void TJGdata::S_Mbs(int mbs) {
+  if (mbs < 0 || mbs > kMaxBasePoint) mbs = 0;
+  if (!w_FlgMbs && mbs == w_Mbs) return;
+  SendLine(u"cc" + util::IntToText(mbs));
+  w_Mbs = mbs;
+  w_FlgMbs = false;
+}
+
+void TJGdata::S_Font(const std::u16string& fnt) {
+  // No name, or empty brackets, means the font the host had in force.
+  std::u16string f = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
+  f = exchange::OneLineText(f);
+  if (!w_FlgFont && f == w_Font) return;
+  SendLine(u"cn\"$" + f);
+  w_Font = f;
+  w_FlgFont = false;
+}
+
+void TJGdata::S_PCol(int col, int mode) {
+  if (mode == 1) col = GetColorItems(col);
+  if (!w_FlgPCol && col == w_PtCol) return;
+  SendLine(u"pn" + util::IntToText(col));
+  w_PtCol = col;
+  w_FlgPCol = false;
+}
+
+void TJGdata::S_SCol(int col) {
+  if (col < 0 || col > kMaxColorValue) col = 0;
+  // The line also switches the line colour to the solid colour, so it must go out again when
+  // another line colour was sent since, even for the same value.
+  if (!w_FlgCol && w_Col == kSolidColor && !w_FlgSCol && col == w_SlCol) return;
+  SendLine(u"lc10 " + util::IntToText(col));
+  w_SlCol = col;
+  w_Col = kSolidColor;
+  w_FlgSCol = false;
+  w_FlgCol = false;
+}
+
+void TJGdata::S_SColRGB(int r, int g, int b) {
+  if (r < 0 || r > kMaxComponent) r = 0;
+  if (g < 0 || g > kMaxComponent) g = 0;
+  if (b < 0 || b > kMaxComponent) b = 0;
+  const int value = r + 256 * g + 65536 * b;
+  if (!w_FlgSCol && value == w_SlCol) return;
+  SendLine(u"lc10 " + util::IntToText(value));
+  w_SlCol = value;
+  w_FlgSCol = false;
+}
+
+void TJGdata::S_Attr(int att) {
+  if (att & kAttr1) SendMem(u"z1");
+  if (att & kAttr2) SendMem(u"z2");
+  if (att & kAttr3) SendMem(u"z3");
+  // "z4" and "z5" exclude each other; "z5" wins.
+  if ((att & kAttr4) && !(att & kAttr5)) SendMem(u"z4");
+  if (att & kAttr5) SendMem(u"z5");
+}
+
+void TJGdata::S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5) {
+  S_Attr((at1 ? kAttr1 : 0) | (at2 ? kAttr2 : 0) | (at3 ? kAttr3 : 0) | (at4 ? kAttr4 : 0) |
+         (at5 ? kAttr5 : 0));
+}
+
+void TJGdata::S_Attr(int at1, int at2, int at3, int at4, int at5) {
+  S_Attr(at1 != 0, at2 != 0, at3 != 0, at4 != 0, at5 != 0);
+}

@@ -1,0 +1,205 @@
+// Hostile settings files (qv41.dat is shared with another program and can hold anything): each
+// has a defined outcome, every list keeps a selection it has, and what is written back is 31
+// lines again.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FakeView.h"
+#include "util/Text.h"
+
+namespace {
+
+using apptest::DefaultDatLines;
+using apptest::FakeView;
+using apptest::ReadBytes;
+using apptest::ScratchFolder;
+using apptest::Utf8BomFile;
+using apptest::WriteBytes;
+
+#ifdef _WIN32
+// Under Wine this table took 6 to 8 s with the 50 MB line, against 1 s with a tenth of it; the
+// tenth is still far beyond any buffer the reader could have, and the full size runs natively.
+constexpr std::size_t kBigLine = 5u << 20;
+#else
+constexpr std::size_t kBigLine = 50u << 20;
+#endif
+constexpr int kManyLines = 1000000;
+
+std::string Noise(std::size_t size) {
+  std::string bytes(size, '\0');
+  std::uint32_t state = 777;
+  for (char& c : bytes) {
+    state = state * 1103515245u + 12345u;
+    c = static_cast<char>(state >> 23);
+  }
+  return bytes;
+}
+
+std::string Utf16Le(const std::u16string& text) {
+  std::string bytes = "\xFF\xFE";
+  for (char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+/// The worked settings with some lines replaced, as a UTF-8 file with CR LF.
+std::string DatWith(std::vector<std::pair<int, std::string>> changes) {
+  std::vector<std::string> lines = DefaultDatLines();
+  for (const auto& change : changes) lines[static_cast<std::size_t>(change.first)] = change.second;
+  return Utf8BomFile(lines);
+}
+
+std::vector<const TComboModel*> Combos(const TForm1& f) {
+  return {&f.ComboBox1, &f.ComboBox2, &f.ComboBox3, &f.ComboBox4, &f.ComboBox5};
+}
+
+// What holds after any input: every list and radio group selects one of its entries or none,
+// the chain fields are finite with a usable scale, and the file written back has 31 lines.
+void ExpectSound(TForm1& form, const ScratchFolder& folder) {
+  for (const TComboModel* c : Combos(form)) {
+    EXPECT_GE(c->ItemIndex, -1);
+    EXPECT_LT(c->ItemIndex, static_cast<int>(c->Items.size()));
+  }
+  for (const TRadioModel* r : {&form.RadioGroup1, &form.RadioGroup2}) {
+    EXPECT_GE(r->ItemIndex, -1);
+    EXPECT_LT(r->ItemIndex, static_cast<int>(r->Items.size()));
+  }
+  const int plg = TForm1TestAccess::plg(form);
+  EXPECT_TRUE(plg >= -1 && plg <= 15) << plg;
+  EXPECT_GT(TForm1TestAccess::psc(form), 1e-10);
+  EXPECT_TRUE(std::isfinite(TForm1TestAccess::psc(form)));
+  EXPECT_TRUE(std::isfinite(TForm1TestAccess::pjk(form)));
+  for (double p : TForm1TestAccess::Points(form)) EXPECT_TRUE(std::isfinite(p));
+
+  const std::u16string saved = folder.AppDir() + u"saved.dat";
+  ASSERT_TRUE(TForm1TestAccess::SaveDatFile(form, saved));
+  const std::string bytes = ReadBytes(folder.File("saved.dat"));
+  std::size_t lines = 0;
+  for (std::size_t i = 0; i + 1 < bytes.size(); ++i) lines += bytes[i] == '\r' && bytes[i + 1] == '\n';
+  EXPECT_EQ(lines, 31u);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 31);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 31);
+  EXPECT_EQ(bytes.find('\0'), std::string::npos);
+}
+
+TEST(HostileSettingsFileTest, EveryInputHasItsDefinedOutcome) {
+  struct Case {
+    const char* label;
+    std::function<std::string()> bytes;
+    std::function<void(const TForm1&)> expect;
+  };
+  auto noChain = [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::plg(f), -1) << "the dialog refuses"; };
+  const Case cases[] = {
+      {"empty file", [] { return std::string(); }, noChain},
+      {"only a UTF-8 mark", [] { return std::string("\xEF\xBB\xBF"); }, noChain},
+      {"only a UTF-16 mark", [] { return std::string("\xFE\xFF"); }, noChain},
+      {"binary noise", [] { return Noise(64 * 1024); },
+       [](const TForm1&) {}},  // nothing beyond what every input must give
+      {"NUL bytes inside lines", [] { return DatWith({{8, std::string("a\0b", 3)}, {22, std::string("3\0", 2)}}); },
+       [](const TForm1& f) {
+         EXPECT_EQ(f.Edit2.Text, std::u16string(u"a\0b", 3)) << "a text is taken as it stands";
+         EXPECT_EQ(TForm1TestAccess::plg(f), 0) << "an unreadable group is group 0";
+       }},
+      {"one line of the big size", [] { return std::string(kBigLine, '7'); },
+       [](const TForm1& f) {
+         EXPECT_EQ(TForm1TestAccess::Fmx(f), 0) << "a number beyond the integers reads as 0";
+         EXPECT_EQ(TForm1TestAccess::plg(f), -1);
+       }},
+      {"a million lines",
+       [] {
+         std::string bytes;
+         for (int k = 0; k < kManyLines; ++k) bytes += std::to_string(k % 1000 + 2) + "\r\n";
+         return bytes;
+       },
+       [](const TForm1& f) {
+         EXPECT_EQ(TForm1TestAccess::Fmx(f), 2);
+         EXPECT_EQ(TForm1TestAccess::plg(f), 0) << "line 22 holds 24, no layer group";
+         EXPECT_EQ(TForm1TestAccess::psc(f), 25.0);
+         EXPECT_EQ(TForm1TestAccess::Points(f)[5], 32.0) << "line 30 is the last one read";
+       }},
+      {"NaN texts everywhere", [] { return Utf8BomFile(std::vector<std::string>(31, "NaN")); },
+       [](const TForm1& f) {
+         EXPECT_EQ(f.ComboBox1.ItemIndex, 0);
+         EXPECT_EQ(f.Edit1.Text, u"NaN") << "edit texts are kept; the OK checks read them as 0";
+         EXPECT_FALSE(f.CheckBox1.Checked);
+         EXPECT_EQ(TForm1TestAccess::plg(f), 0);
+         EXPECT_EQ(TForm1TestAccess::psc(f), 1.0);
+         EXPECT_EQ(TForm1TestAccess::pjk(f), 0.0);
+         for (double p : TForm1TestAccess::Points(f)) EXPECT_EQ(p, 0.0);
+       }},
+      {"1e400, -1e400 and inf as numbers",
+       [] { return DatWith({{0, "1e400"}, {2, "99999999999999999999"}, {24, "-1e400"}, {25, "1e400"}, {26, "inf"}}); },
+       [](const TForm1& f) {
+         EXPECT_EQ(TForm1TestAccess::Fmx(f), 0);
+         EXPECT_EQ(f.ComboBox1.ItemIndex, 0);
+         EXPECT_EQ(TForm1TestAccess::pjk(f), 0.0);
+         EXPECT_EQ(TForm1TestAccess::Points(f)[0], 0.0);
+         EXPECT_EQ(TForm1TestAccess::Points(f)[1], 0.0);
+       }},
+      {"scale 0", [] { return DatWith({{23, "0"}}); },
+       [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::psc(f), 1.0); }},
+      {"scale negative", [] { return DatWith({{23, "-50"}}); },
+       [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::psc(f), 1.0); }},
+      {"odd-length UTF-16",
+       [] {
+         std::u16string text;
+         for (const std::string& line : DefaultDatLines()) text += util::FromUtf8(line) + u"\r\n";
+         text.resize(text.size() - 2);  // the last line, "500", without its line end
+         return Utf16Le(text) + "7";
+       },
+       [](const TForm1& f) {
+         EXPECT_EQ(TForm1TestAccess::Points(f)[4], 500.0);
+         EXPECT_EQ(TForm1TestAccess::Points(f)[5], 0.0) << "the half unit spoils the last value";
+       }},
+      {"lone surrogates in UTF-16",
+       [] {
+         std::u16string text;
+         std::vector<std::string> lines = DefaultDatLines();
+         for (std::size_t k = 0; k < lines.size(); ++k) {
+           text += k == 8 ? std::u16string(u"a") + char16_t(0xDC00) : util::FromUtf8(lines[k]);
+           text += u"\r\n";
+         }
+         return Utf16Le(text);
+       },
+       [](const TForm1& f) {
+         EXPECT_EQ(f.Edit2.Text, std::u16string(u"a") + char16_t(0xDC00));
+         EXPECT_EQ(TForm1TestAccess::Points(f)[5], 500.0);
+       }},
+      {"invalid UTF-8 after a UTF-8 mark", [] { return DatWith({{9, "\xC0\xAF\xFF" "b"}}); },
+       [](const TForm1& f) { EXPECT_EQ(f.Edit3.Text, u"\uFFFD\uFFFD\uFFFDb"); }},
+      {"CR-only line ends",
+       [] {
+         std::string bytes = "\xEF\xBB\xBF";
+         for (const std::string& line : DefaultDatLines()) bytes += line + "\r";
+         return bytes;
+       },
+       [](const TForm1& f) {
+         EXPECT_EQ(TForm1TestAccess::Fmx(f), 120);
+         EXPECT_EQ(f.Edit4.Text, u"0.5");
+         EXPECT_EQ(TForm1TestAccess::plg(f), 0);
+         EXPECT_EQ(TForm1TestAccess::Points(f)[4], 500.0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScratchFolder folder;
+    FakeView view(folder.AppDir());
+    TForm1 form(view);
+    form.ComboBox3.Items.assign(11, u"No");  // the text types the show event lists
+    WriteBytes(folder.File("qv41.dat"), c.bytes());
+    TForm1TestAccess::OpenDatFile(form, folder.AppDir() + u"qv41.dat");
+    c.expect(form);
+    ExpectSound(form, folder);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The platform seam on Windows: wide paths end to end, the system's ANSI code page.
+
+#include <windows.h>
+
+#include "util/PlatformDetail.h"
+
+namespace util {
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 texts pass to the wide API as they are");
+
+namespace {
+
+const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+
+// Closes the handle when it goes out of scope.
+class ScopedHandle {
+ public:
+  explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
+  ~ScopedHandle() { Close(); }
+  ScopedHandle(const ScopedHandle&) = delete;
+  ScopedHandle& operator=(const ScopedHandle&) = delete;
+
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE get() const { return handle_; }
+  bool Close() {
+    if (!valid()) return true;
+    const bool closed = CloseHandle(handle_) != 0;
+    handle_ = INVALID_HANDLE_VALUE;
+    return closed;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+bool WriteAll(HANDLE file, const char* data, std::size_t length) {
+  while (length > 0) {
+    const DWORD chunk = length > 0x40000000 ? 0x40000000 : static_cast<DWORD>(length);
+    DWORD written = 0;
+    if (!WriteFile(file, data, chunk, &written, nullptr) || written == 0) return false;
+    data += written;
+    length -= written;
+  }
+  return true;
+}
+
+// Attributes of what name refers to, links followed; INVALID_FILE_ATTRIBUTES when nothing is there.
+DWORD TargetAttributes(const std::u16string& name) {
+  const DWORD attributes = GetFileAttributesW(Wide(name));
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return attributes;
+  // A link reports its own attributes; opening it reaches the target (or fails when dangling).
+  ScopedHandle target(CreateFileW(Wide(name), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!target.valid() || !GetFileInformationByHandle(target.get(), &info)) return INVALID_FILE_ATTRIBUTES;
+  return info.dwFileAttributes;
+}
+
+}  // namespace
+
+namespace detail {
+
+InputFile::~InputFile() {
+  if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+bool InputFile::Open(const std::u16string& path) {
+  if (path.empty() || handle_ != -1) return false;
+  HANDLE file = CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  handle_ = reinterpret_cast<std::intptr_t>(file);
+  return true;
+}
+
+std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size) {
+  DWORD count = 0;
+  const DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+  if (!ReadFile(reinterpret_cast<HANDLE>(handle_), buffer, chunk, &count, nullptr)) return -1;
+  return static_cast<std::ptrdiff_t>(count);
+}
+
+void AppendAnsi(const char* bytes, std::size_t length, std::u16string& out) {
+  if (length == 0) return;
+  const int count = static_cast<int>(length);
+  const int units = MultiByteToWideChar(CP_ACP, 0, bytes, count, nullptr, 0);
+  if (units <= 0) return;
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(units));
+  MultiByteToWideChar(CP_ACP, 0, bytes, count, reinterpret_cast<wchar_t*>(&out[start]), units);
+}
+
+}  // namespace detail
+
+std::string EncodeAnsi(const std::u16string& text) {
+  if (text.empty()) return std::string();
+  const auto* units = reinterpret_cast<const wchar_t*>(text.data());
+  const int count = static_cast<int>(text.size());
+  // The system's default character stands for what the code page cannot hold.
+  const int size = WideCharToMultiByte(CP_ACP, 0, units, count, nullptr, 0, nullptr, nullptr);
+  if (size <= 0) return std::string();
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_ACP, 0, units, count, &bytes[0], size, nullptr, nullptr);
+  return bytes;
+}
+
+bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>& lines, bool utf8) {
+  if (path.empty()) return false;
+  const std::u16string temporary = detail::TemporaryNameFor(path, GetCurrentProcessId());
+
+  ScopedHandle file(
+      CreateFileW(Wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) return false;
+  bool written = detail::WriteTextLines(
+      lines, utf8, [&file](const char* data, std::size_t length) { return WriteAll(file.get(), data, length); });
+  written = written && FlushFileBuffers(file.get());
+  written = file.Close() && written;
+  if (!written || !detail::ReplaceAllowed() ||
+      !MoveFileExW(Wide(temporary), Wide(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    DeleteFileW(Wide(temporary));
+    return false;
+  }
+  return true;
+}
+
+bool FileIsPresent(const std::u16string& name) {
+  if (name.empty()) return false;
+  const DWORD attributes = TargetAttributes(name);
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool RemoveFile(const std::u16string& name) {
+  if (name.empty()) return false;
+  return DeleteFileW(Wide(name)) != 0;
+}
+
+bool EscapePressed() {
+  const auto& probe = detail::EscapeProbe();
+  if (probe) return probe();
+  return (GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0;
+}
+
+}  // namespace util
