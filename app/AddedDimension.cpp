@@ -152,7 +152,8 @@ AddedDimensionOutcome Compute(const DimOptions& options, TJGdata& JG, ChainState
 
   // The old end already carries the previous dimension's extension line, unless the axis has
   // turned since, so that the old line no longer meets this dimension line squarely.
-  const bool axisUnchanged = std::fabs(util::NormalizeAngle(j - previousAxis)) <= util::kGeomEpsilon;
+  const bool axisUnchanged =
+      std::fabs(util::NormalizeAngle(j - previousAxis)) <= util::kGeomEpsilon;
   if (leftSide || !axisUnchanged) EmitExtensionLine(JG, p1, p3, j, drawing);
   if (!leftSide || !axisUnchanged) EmitExtensionLine(JG, p2, p3, j, drawing);
 
@@ -181,7 +182,8 @@ AddedDimensionOutcome Compute(const DimOptions& options, TJGdata& JG, ChainState
   JG.S_Mjs(JG.CurMjs, JG.CurMjsW, JG.CurMjsH, JG.CurMjsD, JG.CurMjsC, 0);
 
   if (setStatus) setStatus(kWritingStatus);
-  if (!JG.SaveTempFile(tempFilePath)) return AddedDimensionOutcome{AddedDimensionResult::WriteFailed, {}};
+  if (!JG.SaveTempFile(tempFilePath))
+    return AddedDimensionOutcome{AddedDimensionResult::WriteFailed, {}};
   return AddedDimensionOutcome{AddedDimensionResult::Done, {}};
 }
 

@@ -44,8 +44,8 @@ std::u16string MakeDimText(double L, const DimOptions& options) {
   double v = L;
   if (options.UnitMetre) v = L / 1000.0;
   const double r = util::RoundDigits(precision, options.Rounding, v);
-  std::u16string s = options.Grouping ? util::FormatFixedGrouped(precision, r)
-                                      : util::FormatFixed(precision, r);
+  std::u16string s =
+      options.Grouping ? util::FormatFixedGrouped(precision, r) : util::FormatFixed(precision, r);
   if (!options.ShowZeros) s = util::TrimFractionZeros(s);
   if (options.FullWidth) s = util::ToFullWidth(s);
   s = AffixOrNone(options.Prefix) + s;
@@ -61,8 +61,9 @@ double DimTextAngle(double j) {
   return theta;
 }
 
-DimTextPlacement PlaceDimText(double ax, double ay, double bx, double by, const std::u16string& text,
-                              double w, double d, double s, double j, double textGap) {
+DimTextPlacement PlaceDimText(double ax, double ay, double bx, double by,
+                              const std::u16string& text, double w, double d, double s, double j,
+                              double textGap) {
   const double theta = DimTextAngle(j);
   const double width = util::TextWidthEstimate(text, w, d);
   double ox = 0.0;

@@ -36,8 +36,9 @@ std::u16string MakeDimText(double L, const DimOptions& options);
 /// Centres the text over the dimension line AB, textGap (drawing length) towards the reader's
 /// upper side, turned so that it never reads upside down for the axis angle j. w and d are the
 /// text type's width and spacing (paper mm), s the layer group's scale.
-DimTextPlacement PlaceDimText(double ax, double ay, double bx, double by, const std::u16string& text,
-                              double w, double d, double s, double j, double textGap);
+DimTextPlacement PlaceDimText(double ax, double ay, double bx, double by,
+                              const std::u16string& text, double w, double d, double s, double j,
+                              double textGap);
 
 /// The reading direction of the value text for axis angle j, degrees in [0, 90] or (270, 360).
 double DimTextAngle(double j);

@@ -20,7 +20,7 @@ constexpr double kLargeMark = 7.5;
 constexpr double kDiagonalMark = 1.7677669529663689;  // 1.25 * sqrt(2)
 constexpr std::array<double, 12> kPointFootprint = {
     0.0,  // line arrow: from ArrowLen and ArrowAng instead
-    kLargeMark, kSmallMark, kSmallMark,    kSmallMark, kSmallMark, kLargeMark,
+    kLargeMark, kSmallMark,    kSmallMark, kSmallMark,    kSmallMark, kLargeMark,
     kSmallMark, kDiagonalMark, kLargeMark, kDiagonalMark, kLargeMark,
 };
 

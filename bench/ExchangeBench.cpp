@@ -1,6 +1,5 @@
 // Reading, re-emitting and writing a large selection with the exchange library.
 #include <benchmark/benchmark.h>
-
 #include <sys/stat.h>
 
 #include "bench/BenchFiles.h"
@@ -32,7 +31,8 @@ BENCHMARK(BM_OpenTempFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRe
 // Re-emission of the whole store; the store is read once outside the timing.
 template <bool kBlocks>
 void BM_Reemit(benchmark::State& state) {
-  const int entities = state.range(0) > 0 ? static_cast<int>(state.range(0)) : bench::LargeStoreSize();
+  const int entities =
+      state.range(0) > 0 ? static_cast<int>(state.range(0)) : bench::LargeStoreSize();
   const int polylines = static_cast<int>(state.range(1));
   TJGdata jg;
   jg.OpenTempFile(bench::HostFile(entities, polylines, false));
@@ -56,7 +56,10 @@ void BM_Reemit(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_Reemit, false)->Args({0, -1})->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Reemit, true)->Args({0, -1})->Unit(benchmark::kMillisecond);
 // Linear in the store: 10,000 polylines must cost about what 100 do in a store of the same size.
-BENCHMARK_TEMPLATE(BM_Reemit, true)->Args({200000, 100})->Args({200000, 10000})->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Reemit, true)
+    ->Args({200000, 100})
+    ->Args({200000, 10000})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SaveTempFile(benchmark::State& state) {
   TJGdata jg;

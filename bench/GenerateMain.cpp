@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
   bool utf8 = false;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--utf8") == 0) utf8 = true;
-    if (std::strcmp(argv[i], "--polylines") == 0 && i + 1 < argc) mix.polylines = std::atoi(argv[++i]);
+    if (std::strcmp(argv[i], "--polylines") == 0 && i + 1 < argc)
+      mix.polylines = std::atoi(argv[++i]);
   }
   if (mix.entities <= 0) {
     std::fprintf(stderr, "jwc_generate: <entities> takes a positive number\n");

@@ -28,17 +28,17 @@ class Numbers {
   std::mt19937 rng_;
 };
 
-const char* const kJapaneseTexts[] = {"寸法線", "外部変形のテスト", "階段 (上り)", "ﾊﾝｶｸｶﾅ",
-                                      "平面図 1/100", "設備: 給水管 φ20"};
+const char* const kJapaneseTexts[] = {"寸法線", "外部変形のテスト", "階段 (上り)",
+                                      "ﾊﾝｶｸｶﾅ", "平面図 1/100",     "設備: 給水管 φ20"};
 
 void AddHeader(std::vector<std::u16string>& out) {
-  for (const char* s : {"hq", "hk 0",
-                        "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 1",
-                        "hzs 420 297", "hcw 2 2.5 3 4 5 6 7 8 9 10", "hch 2 2.5 3 4 5 6 7 8 9 10",
-                        "hcd 0 0 0.5 0.5 0.5 1 1 1 1 1",
-                        "hcc      1      1      2      2      3      3      4      4      5      5",
-                        "hn -21000 -14850 21000 14850", "lg0", "ly0", "lc2", "lt1", "lw0", "cn3",
-                        "cn\"$<ＭＳ ゴシック>", "#"}) {
+  for (const char* s :
+       {"hq", "hk 0", "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 1",
+        "hzs 420 297", "hcw 2 2.5 3 4 5 6 7 8 9 10", "hch 2 2.5 3 4 5 6 7 8 9 10",
+        "hcd 0 0 0.5 0.5 0.5 1 1 1 1 1",
+        "hcc      1      1      2      2      3      3      4      4      5      5",
+        "hn -21000 -14850 21000 14850", "lg0", "ly0", "lc2", "lt1", "lw0", "cn3",
+        "cn\"$<ＭＳ ゴシック>", "#"}) {
     out.push_back(util::FromUtf8(s));
   }
 }
@@ -68,10 +68,18 @@ std::vector<std::u16string> GenerateHostFile(const HostFileMix& mix) {
     if (++sinceAttr >= 4 + num.Pick(6)) {  // attribute changes every few entities
       sinceAttr = 0;
       switch (num.Pick(4)) {
-        case 0: out.push_back(u"lc" + util::IntToText(1 + num.Pick(9))); break;
-        case 1: out.push_back(u"lt" + util::IntToText(1 + num.Pick(9))); break;
-        case 2: out.push_back(u"ly" + util::FromUtf8(std::string(1, "0123456789abcdef"[num.Pick(16)]))); break;
-        default: out.push_back(u"lw" + util::IntToText(num.Pick(3))); break;
+        case 0:
+          out.push_back(u"lc" + util::IntToText(1 + num.Pick(9)));
+          break;
+        case 1:
+          out.push_back(u"lt" + util::IntToText(1 + num.Pick(9)));
+          break;
+        case 2:
+          out.push_back(u"ly" + util::FromUtf8(std::string(1, "0123456789abcdef"[num.Pick(16)])));
+          break;
+        default:
+          out.push_back(u"lw" + util::IntToText(num.Pick(3)));
+          break;
       }
     }
     if (polyMade < polylines && made >= polyEvery * (polyMade + 1)) {

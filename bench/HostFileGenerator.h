@@ -9,8 +9,8 @@
 namespace bench {
 
 struct HostFileMix {
-  int entities = 1000;     ///< entities in the store after reading (a polyline counts its segments)
-  int polylines = -1;      ///< number of polylines; -1 lets the mix decide (one for every 400 entities)
+  int entities = 1000;  ///< entities in the store after reading (a polyline counts its segments)
+  int polylines = -1;  ///< number of polylines; -1 lets the mix decide (one for every 400 entities)
   std::uint32_t seed = 42;
 };
 

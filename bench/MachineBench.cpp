@@ -3,7 +3,6 @@
 // machine's host), and a program that builds a store of 100 MB pays for that however little it
 // computes.
 #include <benchmark/benchmark.h>
-
 #include <sys/mman.h>
 
 #include <cstddef>

@@ -48,8 +48,10 @@ void BM_ToolRun(benchmark::State& state) {
   const std::string scenario = kScenarios[state.range(0)];
   const bool inMemory = state.range(1) != 0;
   const fs::path before = fs::path(QV42_FIXTURES) / "golden" / scenario / "before";
-  fs::path base = inMemory && fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-  if (const char* data = std::getenv("QV42_BENCH_DATA"); data != nullptr && !inMemory) base = fs::absolute(data);
+  fs::path base =
+      inMemory && fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+  if (const char* data = std::getenv("QV42_BENCH_DATA"); data != nullptr && !inMemory)
+    base = fs::absolute(data);
   const fs::path folder = base / ("qv42-toolbench-" + std::to_string(std::random_device{}()));
   fs::create_directories(folder);
   std::u16string appDir = folder.u16string();

@@ -189,8 +189,8 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
   e.ka = aka;
 }
 
-void TJGdata::A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa,
-                    double aea, double ah, double aka) {
+void TJGdata::A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa, double aea,
+                    double ah, double aka) {
   AddWithAttr(at, EntArcN, EntArc, [&] { A_Arc(ax, ay, ar, asa, aea, ah, aka); });
 }
 
@@ -211,8 +211,8 @@ void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
 }
 
 // The record keeps the colour of at, whatever its text type.
-void TJGdata::A_Text(const TJwwEntAttr& at, int ano, double ax1, double ay1, double ax2,
-                     double ay2, const std::u16string& am) {
+void TJGdata::A_Text(const TJwwEntAttr& at, int ano, double ax1, double ay1, double ax2, double ay2,
+                     const std::u16string& am) {
   AddWithAttr(at, EntTextN, EntText, [&] { A_Text(ano, ax1, ay1, ax2, ay2, am); });
 }
 
@@ -220,8 +220,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
                     double tx2, double ty2, const std::u16string& m) {
   if (SamePoint(lx1, ly1, lx2, ly2)) return;
   if (Tiny(tx2) && Tiny(ty2)) return;
-  const std::u16string text =
-      util::StripSpaces(m).empty() ? MeasuredText(lx1, ly1, lx2, ly2) : m;
+  const std::u16string text = util::StripSpaces(m).empty() ? MeasuredText(lx1, ly1, lx2, ly2) : m;
 
   TJwwEntDim& e = AppendEnt(7, EntDim, EntDimN);
   SetEntAttr(e.lin.att);
@@ -325,8 +324,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
 // Only a four-point result takes at; a call that ended in a triangle keeps the pending attributes.
 void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
                        double ax3, double ay3, double ax4, double ay4) {
-  AddWithAttr(at, EntSld4N, EntSld4,
-              [&] { A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4); });
+  AddWithAttr(at, EntSld4N, EntSld4, [&] { A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4); });
 }
 
 namespace {

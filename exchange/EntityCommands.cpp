@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "exchange/TJGdata.h"
 #include "exchange/CommandLine.h"
+#include "exchange/TJGdata.h"
 #include "util/Geometry.h"
 #include "util/NumberText.h"
 #include "util/Text.h"
@@ -159,7 +159,8 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
   if (Coincide(x2, y2, x3, y3)) return S_Solid3(x1, y1, x2, y2, x4, y4);
   if (Coincide(x2, y2, x4, y4)) return;
   if (Coincide(x3, y3, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  SendLine(CommandLine(u"sl").Num(x1).Num(y1).Num(x2).Num(y2).Num(x3).Num(y3).Num(x4).Num(y4).Take());
+  SendLine(
+      CommandLine(u"sl").Num(x1).Num(y1).Num(x2).Num(y2).Num(x3).Num(y3).Num(x4).Num(y4).Take());
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,

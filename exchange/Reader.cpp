@@ -24,9 +24,8 @@ constexpr double kSolidCornerEps = 1e-12;
 using Field = std::u16string_view;
 
 // The characters that interrupt a field while splitting: TAB, blank, double quote, equals sign.
-constexpr std::uint64_t kSplitChars =
-    (std::uint64_t{1} << u'\t') | (std::uint64_t{1} << u' ') | (std::uint64_t{1} << u'"') |
-    (std::uint64_t{1} << u'=');
+constexpr std::uint64_t kSplitChars = (std::uint64_t{1} << u'\t') | (std::uint64_t{1} << u' ') |
+                                      (std::uint64_t{1} << u'"') | (std::uint64_t{1} << u'=');
 
 // Position of the first character at or after i that interrupts a field, or len.
 std::size_t FindSplitChar(const char16_t* text, std::size_t i, std::size_t len) {
@@ -38,8 +37,9 @@ std::size_t FindSplitChar(const char16_t* text, std::size_t i, std::size_t len) 
   const __m128i equals = _mm_set1_epi16(u'=');
   for (; i + 8 <= len; i += 8) {
     const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, blank), _mm_cmpeq_epi16(units, tab)),
-                                      _mm_or_si128(_mm_cmpeq_epi16(units, quote), _mm_cmpeq_epi16(units, equals)));
+    const __m128i hits =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, blank), _mm_cmpeq_epi16(units, tab)),
+                     _mm_or_si128(_mm_cmpeq_epi16(units, quote), _mm_cmpeq_epi16(units, equals)));
     const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
     if (mask != 0) return i + static_cast<unsigned>(__builtin_ctz(mask)) / 2;
   }
@@ -98,8 +98,16 @@ int TextKind(Field f0) {
 // big file) skip the tag comparisons.
 bool MayBeTag(char16_t c) {
   switch (c) {
-    case u'h': case u'b': case u'l': case u'c': case u'z': case u'p':
-    case u'm': case u'#': case u'B': case u's':
+    case u'h':
+    case u'b':
+    case u'l':
+    case u'c':
+    case u'z':
+    case u'p':
+    case u'm':
+    case u'#':
+    case u'B':
+    case u's':
       return true;
     default:
       return false;
@@ -138,8 +146,8 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
   if (r_Field.empty()) r_Field.resize(8);
   int cur = 0;
   r_Field[0] = Field();
-  bool open = false;        // the current field has a character
-  bool restInF0 = false;    // the splitting stopped inside the first field
+  bool open = false;      // the current field has a character
+  bool restInF0 = false;  // the splitting stopped inside the first field
   std::size_t i = 0;
   while (i < len) {
     const char16_t c = text[i];
@@ -186,7 +194,9 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
   if (f0.empty()) return;
   const int n = r_FieldN;
   // Field k, or an empty text when the line has no such field.
-  auto F = [this, n](int k) -> Field { return k < n ? r_Field[static_cast<std::size_t>(k)] : Field(); };
+  auto F = [this, n](int k) -> Field {
+    return k < n ? r_Field[static_cast<std::size_t>(k)] : Field();
+  };
   auto Num = [&F](int k) {
     const Field f = F(k);
     return util::TextToFloat(f.data(), f.size());
@@ -282,7 +292,8 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
     }
     if (Is(f0, u"hrgb") && n >= 9) {
       // Values beyond the table's size are dropped.
-      for (int k = 1; k <= n - 1 && k <= kRgbCount; ++k) RGB[static_cast<std::size_t>(k - 1)] = Int(k);
+      for (int k = 1; k <= n - 1 && k <= kRgbCount; ++k)
+        RGB[static_cast<std::size_t>(k - 1)] = Int(k);
       return;
     }
     const bool isLgn = StartsWith(f0, u"lgn");
@@ -578,8 +589,8 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
     if (n >= 9 && f0.size() == 2 && f0[0] == u's') {
       const char16_t k = f0[1];
       if (k == u'c' || k == u'e') {
-        TJwwEntSldC& e = k == u'c' ? AppendEnt(12, EntSldC, EntSldCN)
-                                   : AppendEnt(13, EntSldE, EntSldEN);
+        TJwwEntSldC& e =
+            k == u'c' ? AppendEnt(12, EntSldC, EntSldCN) : AppendEnt(13, EntSldE, EntSldEN);
         e.Color = w_SlCol;
         e.cx = Num(1);
         e.cy = Num(2);
@@ -593,8 +604,8 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
         return;
       }
       if (k == u'o' || k == u'g') {
-        TJwwEntSldD& e = k == u'o' ? AppendEnt(14, EntSldO, EntSldON)
-                                   : AppendEnt(15, EntSldG, EntSldGN);
+        TJwwEntSldD& e =
+            k == u'o' ? AppendEnt(14, EntSldO, EntSldON) : AppendEnt(15, EntSldG, EntSldGN);
         e.Color = w_SlCol;
         e.cx = Num(1);
         e.cy = Num(2);

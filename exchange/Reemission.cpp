@@ -217,25 +217,53 @@ void TJGdata::S_EntSolidG(int i, int a1, int a2, int a3, int a4) {
   S_SolidG(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
 }
 
-void TJGdata::EntAtArrival(int k, int a1, int a2, int a3, int a4, int a5, int a6, int a7,
-                           int a8) {
+void TJGdata::EntAtArrival(int k, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
   const TJwwEntNo& e = EntNo[static_cast<std::size_t>(k)];
   switch (e.yn) {
-    case 1: S_EntLine(e.no, a1, a2, a3, a4, a5); break;
-    case 2: S_EntCircle(e.no, a1, a2, a3, a4, a5); break;
-    case 3: S_EntArc(e.no, a1, a2, a3, a4, a5); break;
-    case 4: S_EntText(e.no, a1, a2, a6, a7); break;
-    case 5: S_EntTen(e.no, a1, a2, a3, a5); break;
-    case 6: S_EntMark(e.no, a1, a2, a3, a5); break;
-    case 7: S_EntDim(e.no, a1, a2, a3, a4, a5, a6, a7); break;
-    case 9: S_EntSolid2(e.no, a1, a2, a3, a8, a5); break;
-    case 10: S_EntSolid3(e.no, a1, a2, a3, a8); break;
-    case 11: S_EntSolid4(e.no, a1, a2, a3, a8); break;
-    case 12: S_EntSolidC(e.no, a1, a2, a3, a8); break;
-    case 13: S_EntSolidD(e.no, a1, a2, a3, a8, a5); break;
-    case 14: S_EntSolidO(e.no, a1, a2, a3, a8); break;
-    case 15: S_EntSolidG(e.no, a1, a2, a3, a8); break;
-    default: break;  // blocks (8) have no command to go back as
+    case 1:
+      S_EntLine(e.no, a1, a2, a3, a4, a5);
+      break;
+    case 2:
+      S_EntCircle(e.no, a1, a2, a3, a4, a5);
+      break;
+    case 3:
+      S_EntArc(e.no, a1, a2, a3, a4, a5);
+      break;
+    case 4:
+      S_EntText(e.no, a1, a2, a6, a7);
+      break;
+    case 5:
+      S_EntTen(e.no, a1, a2, a3, a5);
+      break;
+    case 6:
+      S_EntMark(e.no, a1, a2, a3, a5);
+      break;
+    case 7:
+      S_EntDim(e.no, a1, a2, a3, a4, a5, a6, a7);
+      break;
+    case 9:
+      S_EntSolid2(e.no, a1, a2, a3, a8, a5);
+      break;
+    case 10:
+      S_EntSolid3(e.no, a1, a2, a3, a8);
+      break;
+    case 11:
+      S_EntSolid4(e.no, a1, a2, a3, a8);
+      break;
+    case 12:
+      S_EntSolidC(e.no, a1, a2, a3, a8);
+      break;
+    case 13:
+      S_EntSolidD(e.no, a1, a2, a3, a8, a5);
+      break;
+    case 14:
+      S_EntSolidO(e.no, a1, a2, a3, a8);
+      break;
+    case 15:
+      S_EntSolidG(e.no, a1, a2, a3, a8);
+      break;
+    default:
+      break;  // blocks (8) have no command to go back as
   }
 }
 
@@ -307,7 +335,8 @@ bool TJGdata::EntPolylineBlocks(const std::vector<int>& segments, int n, int a1,
       ordered[static_cast<std::size_t>(first[static_cast<std::size_t>(crv)]++)] = {crv, pos};
     }
   } else {
-    for (std::size_t s = 0; s < segments.size(); ++s) ordered[s] = {crvAt(segments[s]), segments[s]};
+    for (std::size_t s = 0; s < segments.size(); ++s)
+      ordered[s] = {crvAt(segments[s]), segments[s]};
     std::sort(ordered.begin(), ordered.end(), [](const Segment& l, const Segment& r) {
       return l.crv != r.crv ? l.crv < r.crv : l.pos < r.pos;
     });

@@ -4,8 +4,8 @@
 // force flag is set; a caller may therefore state the whole drawing state before every entity.
 #include <cstdint>
 
-#include "exchange/TJGdata.h"
 #include "exchange/CommandLine.h"
+#include "exchange/TJGdata.h"
 #include "util/Text.h"
 
 using exchange::CommandLine;

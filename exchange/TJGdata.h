@@ -66,7 +66,8 @@ struct TJwwEntArc {
 
 struct TJwwEntText {
   TJwwEntAttr att;
-  int no = 0;  ///< kind from the tag: 0 "ch", 1 "cv", 2 "cs", 3 "cr", 4 "co", 5 "cp", 6 "ct", 7 "ck", 8 "cz", 9 "c2"
+  int no = 0;  ///< kind from the tag: 0 "ch", 1 "cv", 2 "cs", 3 "cr", 4 "co", 5 "cp", 6 "ct", 7
+               ///< "ck", 8 "cz", 9 "c2"
   int cc = 0;  ///< base-point code 0 to 8
   int cn = 0;  ///< text type: 1 to 10 predefined, 0 free
   double mw = 0.0, mh = 0.0, md = 0.0;  ///< character width, height, spacing
@@ -306,10 +307,10 @@ class TJGdata {
   void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
   void A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2, double ax3,
                 double ay3);
-  void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
-                double ax4, double ay4);
-  void A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
-                double ax3, double ay3, double ax4, double ay4);
+  void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3, double ax4,
+                double ay4);
+  void A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2, double ax3,
+                double ay3, double ax4, double ay4);
   void A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
                 int acod);
   void A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
@@ -358,15 +359,15 @@ class TJGdata {
 
  public:
   // ---- Drawing environment the host reports ----
-  bool MojiCode = false;  ///< the file was read as UTF-8; the writer then writes UTF-8
-  double Jikukaku = 0.0;  ///< axis angle, degrees ("hk")
-  std::u16string ZumenFile;              ///< the host's drawing file ("file=")
-  std::array<double, 16> LGrpScale{};    ///< scale of each layer group ("hs")
+  bool MojiCode = false;               ///< the file was read as UTF-8; the writer then writes UTF-8
+  double Jikukaku = 0.0;               ///< axis angle, degrees ("hk")
+  std::u16string ZumenFile;            ///< the host's drawing file ("file=")
+  std::array<double, 16> LGrpScale{};  ///< scale of each layer group ("hs")
   double ZumenXsize = 1189.0, ZumenYsize = 841.0;  ///< paper size, mm ("hzs")
   /// The ten text types, indexed 1 to 10; entry 0 is not used.
   std::array<TJwwMojisyu, 11> Mojisyu{};
-  std::array<int, kRgbCount> RGB{};      ///< colour values ("hrgb")
-  bool Zusun = false;                    ///< the host sent "bz"
+  std::array<int, kRgbCount> RGB{};                               ///< colour values ("hrgb")
+  bool Zusun = false;                                             ///< the host sent "bz"
   double AreaX1 = 0.0, AreaY1 = 0.0, AreaX2 = 0.0, AreaY2 = 0.0;  ///< rectangle ("hn")
 
   // ---- Attributes in force at the start of the host's file ----
@@ -378,10 +379,10 @@ class TJGdata {
   std::u16string CurFont;
 
   // ---- Indicated points and layer tables ----
-  std::vector<TJwwIndPoint> IPoints;  ///< 100 entries by point number; 1 to 99 are used
-  int IPointN = 0;                    ///< "hp" records accepted
-  bool WidF = false;                  ///< the host reported line widths ("lw")
-  std::vector<int> LGrpStat;          ///< 16 entries
+  std::vector<TJwwIndPoint> IPoints;     ///< 100 entries by point number; 1 to 99 are used
+  int IPointN = 0;                       ///< "hp" records accepted
+  bool WidF = false;                     ///< the host reported line widths ("lw")
+  std::vector<int> LGrpStat;             ///< 16 entries
   std::vector<std::u16string> LGrpName;  ///< 16 entries
   std::vector<int> LayStat;              ///< 256 entries, group * 16 + layer
   std::vector<std::u16string> LayName;   ///< 256 entries, group * 16 + layer
@@ -425,7 +426,7 @@ class TJGdata {
   int t_MemN = 0;
   std::vector<std::u16string> t_Mem;  ///< buffered command lines; size() is the capacity
   int t_PLineN = 0;
-  std::vector<TJwwPLine> t_PLine;     ///< exactly t_PLineN entries
+  std::vector<TJwwPLine> t_PLine;  ///< exactly t_PLineN entries
 
   int aCol = 0, aSCol = 0;  ///< display colours of the last colour / solid colour added
 
@@ -487,5 +488,4 @@ class TJGdata {
   /// of every line with a polyline number. False when Escape stopped it.
   bool EntPolylineBlocks(const std::vector<int>& segments, int n, int a1, int a2, int a3, int a4,
                          int a5);
-
 };

@@ -43,7 +43,8 @@ inline std::string ScratchDir() {
   return *dir;
 }
 
-inline std::u16string WriteScratch(const std::string& name, const std::uint8_t* data, std::size_t size) {
+inline std::u16string WriteScratch(const std::string& name, const std::uint8_t* data,
+                                   std::size_t size) {
   std::string path = ScratchDir() + name;
   if (FILE* f = std::fopen(path.c_str(), "wb")) {
     if (size) std::fwrite(data, 1, size, f);

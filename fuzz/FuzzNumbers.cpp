@@ -28,14 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (scale == 0 && back != 0) std::abort();
       // Rounding never overflows, whatever the size of the value.
       for (int mode = 0; mode <= 2; ++mode) {
-        if (!std::isfinite(util::RoundDigits(static_cast<int>(data[0] % 17) - 1, mode, x))) std::abort();
+        if (!std::isfinite(util::RoundDigits(static_cast<int>(data[0] % 17) - 1, mode, x)))
+          std::abort();
       }
     } else if (back != 0) {
       std::abort();  // a non-finite value is written as "0"
     }
   }
   // Any text reads as a finite number (or 0).
-  const std::u16string text = util::FromUtf8(std::string(reinterpret_cast<const char*>(data), size));
+  const std::u16string text =
+      util::FromUtf8(std::string(reinterpret_cast<const char*>(data), size));
   if (!std::isfinite(util::TextToFloat(text))) std::abort();
   util::TextToInt(text);
   return 0;

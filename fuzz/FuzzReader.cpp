@@ -41,12 +41,14 @@ bool Finite(double v) { return std::isfinite(v); }
 void CheckModel(const TJGdata& jg) {
   Check(jg.EntN == Count(jg));
   CheckCapacity(jg.EntNo, jg.EntN);
-  const int counts[16] = {0, jg.EntLineN, jg.EntCircN, jg.EntArcN, jg.EntTextN, jg.EntPntN,
-                          jg.EntMarkN, jg.EntDimN, jg.EntBlkN, jg.EntSld2N, jg.EntSld3N,
-                          jg.EntSld4N, jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
+  const int counts[16] = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,
+                          jg.EntTextN, jg.EntPntN,  jg.EntMarkN, jg.EntDimN,
+                          jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
+                          jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
   // Every arrival entry points at a filled record, and every record has exactly one entry.
   std::vector<std::vector<bool>> seen(16);
-  for (int t = 1; t < 16; ++t) seen[static_cast<std::size_t>(t)].assign(static_cast<std::size_t>(counts[t]), false);
+  for (int t = 1; t < 16; ++t)
+    seen[static_cast<std::size_t>(t)].assign(static_cast<std::size_t>(counts[t]), false);
   for (int i = 0; i < jg.EntN; ++i) {
     const TJwwEntNo& e = jg.EntNo[static_cast<std::size_t>(i)];
     Check(e.yn >= 1 && e.yn <= 15);
@@ -167,7 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Overrides taken from the input's last bytes: any value, in range or not, gives sound lines.
   if (size >= 8) {
     int a[8];
-    for (int k = 0; k < 8; ++k) a[k] = static_cast<int>(static_cast<std::int8_t>(data[size - 8 + k])) % 20;
+    for (int k = 0; k < 8; ++k)
+      a[k] = static_cast<int>(static_cast<std::int8_t>(data[size - 8 + k])) % 20;
     jg.StopJwwGaibu();
     jg.S_Init();
     jg.S_EntAllp(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);

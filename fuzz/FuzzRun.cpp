@@ -72,7 +72,8 @@ void CheckSettings(const std::string& bytes) {
 void CheckAnswer(const std::string& bytes) {
   const bool utf8 = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
   fuzz::CheckLineEnds(utf8 ? bytes.substr(3) : bytes);
-  const util::LoadedText file = util::LoadTextFile(util::FromUtf8(fuzz::ScratchDir() + "JWC_TEMP.TXT"));
+  const util::LoadedText file =
+      util::LoadTextFile(util::FromUtf8(fuzz::ScratchDir() + "JWC_TEMP.TXT"));
   Check(file.ok && !file.lines.empty());
   for (const std::u16string& line : file.lines) fuzz::CheckCommandLine(line);
   // The host reads it back: nothing in it may be taken for a point, a scale or a setting.

@@ -28,7 +28,8 @@ void CheckRadio(const TRadioModel& r) {
 }
 
 void CheckRead(const TForm1& f) {
-  for (const TComboModel* c : {&f.ComboBox1, &f.ComboBox2, &f.ComboBox3, &f.ComboBox4, &f.ComboBox5}) {
+  for (const TComboModel* c :
+       {&f.ComboBox1, &f.ComboBox2, &f.ComboBox3, &f.ComboBox4, &f.ComboBox5}) {
     CheckCombo(*c);
   }
   CheckRadio(f.RadioGroup1);
@@ -97,21 +98,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Check(TForm1TestAccess::Fmx(back) == TForm1TestAccess::Fmx(form));
   Check(TForm1TestAccess::Fmy(back) == TForm1TestAccess::Fmy(form));
-  const TComboModel* combos[][2] = {{&form.ComboBox1, &back.ComboBox1}, {&form.ComboBox2, &back.ComboBox2},
-                                    {&form.ComboBox3, &back.ComboBox3}, {&form.ComboBox4, &back.ComboBox4},
+  const TComboModel* combos[][2] = {{&form.ComboBox1, &back.ComboBox1},
+                                    {&form.ComboBox2, &back.ComboBox2},
+                                    {&form.ComboBox3, &back.ComboBox3},
+                                    {&form.ComboBox4, &back.ComboBox4},
                                     {&form.ComboBox5, &back.ComboBox5}};
   for (const auto& c : combos) {
     // No selection is written as -1, which reads as the first entry.
     Check(c[1]->ItemIndex == (c[0]->ItemIndex < 0 ? 0 : c[0]->ItemIndex));
   }
-  Check(back.RadioGroup1.ItemIndex == (form.RadioGroup1.ItemIndex < 0 ? 0 : form.RadioGroup1.ItemIndex));
-  Check(back.RadioGroup2.ItemIndex == (form.RadioGroup2.ItemIndex < 0 ? 0 : form.RadioGroup2.ItemIndex));
-  const TEditModel* edits[][2] = {{&form.Edit1, &back.Edit1}, {&form.Edit2, &back.Edit2}, {&form.Edit3, &back.Edit3},
-                                  {&form.Edit4, &back.Edit4}, {&form.Edit5, &back.Edit5}, {&form.Edit6, &back.Edit6},
-                                  {&form.Edit7, &back.Edit7}, {&form.Edit8, &back.Edit8}, {&form.Edit9, &back.Edit9}};
+  Check(back.RadioGroup1.ItemIndex ==
+        (form.RadioGroup1.ItemIndex < 0 ? 0 : form.RadioGroup1.ItemIndex));
+  Check(back.RadioGroup2.ItemIndex ==
+        (form.RadioGroup2.ItemIndex < 0 ? 0 : form.RadioGroup2.ItemIndex));
+  const TEditModel* edits[][2] = {
+      {&form.Edit1, &back.Edit1}, {&form.Edit2, &back.Edit2}, {&form.Edit3, &back.Edit3},
+      {&form.Edit4, &back.Edit4}, {&form.Edit5, &back.Edit5}, {&form.Edit6, &back.Edit6},
+      {&form.Edit7, &back.Edit7}, {&form.Edit8, &back.Edit8}, {&form.Edit9, &back.Edit9}};
   for (const auto& e : edits) Check(e[1]->Text == Stored(e[0]->Text));
-  const TCheckModel* checks[][2] = {{&form.CheckBox1, &back.CheckBox1}, {&form.CheckBox2, &back.CheckBox2},
-                                    {&form.CheckBox3, &back.CheckBox3}, {&form.CheckBox4, &back.CheckBox4}};
+  const TCheckModel* checks[][2] = {{&form.CheckBox1, &back.CheckBox1},
+                                    {&form.CheckBox2, &back.CheckBox2},
+                                    {&form.CheckBox3, &back.CheckBox3},
+                                    {&form.CheckBox4, &back.CheckBox4}};
   for (const auto& c : checks) Check(c[1]->Checked == c[0]->Checked);
 
   // Without an exchange object the chain is written as it was read: a group of -1 (no chain)

@@ -13,8 +13,8 @@ DecimalExpansion ExpandDecimal(double value) {
   if (value == 0 || !std::isfinite(value)) return expansion;
   // to_chars is exact and ignores the C locale: "d.ddddddddddddddddde+XX".
   char buffer[48];
-  auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 17);
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                              std::chars_format::scientific, 17);
   expansion.digits[0] = buffer[0];
   std::memcpy(expansion.digits + 1, buffer + 2, 17);
   int exponent = 0;

@@ -32,7 +32,8 @@ double VectorAngleDeg(double dx, double dy) {
 double NormalizeAngle(double ang) {
   if (!std::isfinite(ang)) return 0;
   // Stepping by whole turns would take forever on a huge angle; bring it near the range first.
-  if (std::fabs(ang) > 36000) ang = static_cast<double>(std::fmod(static_cast<long double>(ang), 360.0L));
+  if (std::fabs(ang) > 36000)
+    ang = static_cast<double>(std::fmod(static_cast<long double>(ang), 360.0L));
   while (ang < 0) ang = static_cast<double>(static_cast<long double>(ang) + 360);
   while (ang >= 360) ang = static_cast<double>(static_cast<long double>(ang) - 360);
   const double magnitude = std::fabs(ang);

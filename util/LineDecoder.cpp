@@ -58,10 +58,12 @@ class LineScanner {
       if (breaks != 0) {
         const unsigned at = static_cast<unsigned>(__builtin_ctz(breaks));
         high &= (1u << at) - 1;
-        if (high != 0 && firstHigh == kNone) firstHigh = length + static_cast<unsigned>(__builtin_ctz(high));
+        if (high != 0 && firstHigh == kNone)
+          firstHigh = length + static_cast<unsigned>(__builtin_ctz(high));
         return length + at;
       }
-      if (high != 0 && firstHigh == kNone) firstHigh = length + static_cast<unsigned>(__builtin_ctz(high));
+      if (high != 0 && firstHigh == kNone)
+        firstHigh = length + static_cast<unsigned>(__builtin_ctz(high));
       length += kStep;
     }
 #endif
@@ -147,7 +149,8 @@ std::size_t DecodeByteLines(const char* bytes, std::size_t size, bool atEnd, boo
   return pos < size ? pos : size;
 }
 
-void DecodeUtf16Lines(const char* bytes, std::size_t size, bool bigEndian, const TextLineSink& onLine) {
+void DecodeUtf16Lines(const char* bytes, std::size_t size, bool bigEndian,
+                      const TextLineSink& onLine) {
   SplitLines(DecodeUtf16(bytes, 0, size, bigEndian), onLine);
 }
 

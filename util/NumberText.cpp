@@ -34,31 +34,31 @@ int HexDigitValue(char16_t unit) {
 
 // Powers of ten that are exact in the 64-bit mantissa (5^27 < 2^64 < 5^28).
 constexpr int kMaxExactPow10 = 27;
-const long double kPow10[kMaxExactPow10 + 1] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+const long double kPow10[kMaxExactPow10 + 1] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                                1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                                1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                                1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
 // Powers of ten as integers, up to the largest below 2^64.
 constexpr std::uint64_t kPow10Int[19] = {1u,
-                                          10u,
-                                          100u,
-                                          1000u,
-                                          10000u,
-                                          100000u,
-                                          1000000u,
-                                          10000000u,
-                                          100000000u,
-                                          1000000000u,
-                                          10000000000u,
-                                          100000000000u,
-                                          1000000000000u,
-                                          10000000000000u,
-                                          100000000000000u,
-                                          1000000000000000u,
-                                          10000000000000000u,
-                                          100000000000000000u,
-                                          1000000000000000000u};
+                                         10u,
+                                         100u,
+                                         1000u,
+                                         10000u,
+                                         100000u,
+                                         1000000u,
+                                         10000000u,
+                                         100000000u,
+                                         1000000000u,
+                                         10000000000u,
+                                         100000000000u,
+                                         1000000000000u,
+                                         10000000000000u,
+                                         100000000000000u,
+                                         1000000000000000u,
+                                         10000000000000000u,
+                                         100000000000000000u,
+                                         1000000000000000000u};
 
 // Digits beyond this are kept only as a sign that the short mantissa is not the whole number.
 constexpr int kMantissaDigits = 19;  // every 19-digit integer is below 2^64
@@ -149,7 +149,8 @@ const char16_t* ReadDigitRun(const char16_t* p, const char16_t* end, Mantissa& m
 
 // Appends every digit of the run at p to value (which may wrap: callers count the digits and
 // use value only for 19 or fewer) and returns the end of the run.
-inline const char16_t* AccumulateDigits(const char16_t* p, const char16_t* end, std::uint64_t& value) {
+inline const char16_t* AccumulateDigits(const char16_t* p, const char16_t* end,
+                                        std::uint64_t& value) {
   std::uint64_t v = value;
   if (kWordDigits) {
     while (end - p >= 4) {
@@ -216,7 +217,8 @@ bool ReadPlainDecimal(const char16_t* p, std::size_t n, std::uint64_t& value, in
       // The digits before the point stand one place too high with the point's lane between.
       const __m128i below = _mm_cmplt_epi16(lane, _mm_set1_epi16(static_cast<short>(at)));
       const __m128i digitsT = _mm_and_si128(t, isDigit);
-      block = EightLaneValue(_mm_and_si128(digitsT, below)) / 10 + EightLaneValue(_mm_andnot_si128(below, digitsT));
+      block = EightLaneValue(_mm_and_si128(digitsT, below)) / 10 +
+              EightLaneValue(_mm_andnot_si128(below, digitsT));
       beforePoint = digits + (at - skip);
     }
     v = v * kPow10Int[count] + block;
@@ -371,10 +373,10 @@ double TextToFloat(const char16_t* text, std::size_t length) {
   const std::int64_t power = scale + exponent;
   const std::int64_t order = power + m.digits - 1;
   if (order > kMaxOrder || order < -kMaxOrder) return 0;
-  const double result =
-      !m.inexact && power >= -kMaxExactPow10 && power <= kMaxExactPow10
-          ? ScaleExactly(m.value, power)
-          : static_cast<double>(ReadDigitsSlowly(numberStart, static_cast<std::size_t>(end - numberStart), order));
+  const double result = !m.inexact && power >= -kMaxExactPow10 && power <= kMaxExactPow10
+                            ? ScaleExactly(m.value, power)
+                            : static_cast<double>(ReadDigitsSlowly(
+                                  numberStart, static_cast<std::size_t>(end - numberStart), order));
   if (!std::isfinite(result)) return 0;
   return negative ? -result : result;
 }
@@ -390,8 +392,6 @@ struct TextDigits {
   int count;
   int exponent;
 };
-
-
 
 // "00" to "99" as units.
 struct DigitPairs {
@@ -437,7 +437,8 @@ bool FifteenDigitsExactly(double value, TextDigits& out) {
   std::uint64_t bits;
   std::memcpy(&bits, &magnitude, sizeof bits);
   const int biased = static_cast<int>(bits >> 52);
-  const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const std::uint64_t significand =
+      (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
   const int shift = 1075 - biased;  // magnitude = significand / 2^shift, 3 <= shift <= 66 here
   // First guess of the decimal exponent from the binary one (log10(2) ~ 78913 / 2^18), then
   // corrected by the scaled value itself.
@@ -445,7 +446,8 @@ bool FifteenDigitsExactly(double value, TextDigits& out) {
   e = e < -4 ? -4 : (e > 14 ? 14 : e);
   const unsigned __int128 one = 1;
   for (;;) {
-    const unsigned __int128 scaled = static_cast<unsigned __int128>(significand) * kPow10Int[14 - e];
+    const unsigned __int128 scaled =
+        static_cast<unsigned __int128>(significand) * kPow10Int[14 - e];
     const unsigned __int128 whole = scaled >> shift;
     if (whole < kPow10Int[14] && e > -4) {
       --e;

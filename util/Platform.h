@@ -12,9 +12,9 @@ namespace util {
 enum class TextEncoding { AnsiCodePage, Utf8Bom, Utf16LE, Utf16BE };
 
 struct LoadedText {
-  bool ok = false;                       ///< false when the file could not be read at all
+  bool ok = false;  ///< false when the file could not be read at all
   TextEncoding encoding = TextEncoding::AnsiCodePage;
-  std::vector<std::u16string> lines;     ///< split at CR LF, lone CR and lone LF
+  std::vector<std::u16string> lines;  ///< split at CR LF, lone CR and lone LF
 };
 
 /// Reads a whole text file. Encoding from a byte-order mark, else the ANSI code page (on Linux

@@ -52,7 +52,8 @@ bool StartsWith(const char* bytes, std::size_t size, const char* prefix, std::si
 }
 
 // Adds the number of LF and of CR bytes in bytes[0, size) to lineFeeds and returns.
-void CountBreaks(const char* bytes, std::size_t size, std::size_t& lineFeeds, std::size_t& returns) {
+void CountBreaks(const char* bytes, std::size_t size, std::size_t& lineFeeds,
+                 std::size_t& returns) {
   std::size_t k = 0;
 #if defined(__SSE2__)
   // Sixteen bytes at a time, counted in byte lanes that are summed before they can overflow.
@@ -69,8 +70,10 @@ void CountBreaks(const char* bytes, std::size_t size, std::size_t& lineFeeds, st
     }
     const __m128i lfSums = _mm_sad_epu8(lfLanes, zero);
     const __m128i crSums = _mm_sad_epu8(crLanes, zero);
-    lineFeeds += static_cast<std::size_t>(_mm_cvtsi128_si32(lfSums) + _mm_cvtsi128_si32(_mm_srli_si128(lfSums, 8)));
-    returns += static_cast<std::size_t>(_mm_cvtsi128_si32(crSums) + _mm_cvtsi128_si32(_mm_srli_si128(crSums, 8)));
+    lineFeeds += static_cast<std::size_t>(_mm_cvtsi128_si32(lfSums) +
+                                          _mm_cvtsi128_si32(_mm_srli_si128(lfSums, 8)));
+    returns += static_cast<std::size_t>(_mm_cvtsi128_si32(crSums) +
+                                        _mm_cvtsi128_si32(_mm_srli_si128(crSums, 8)));
   }
 #endif
   for (; k < size; ++k) {
@@ -130,7 +133,8 @@ bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const Tex
       bytes.append(buffer.get(), static_cast<std::size_t>(count));
     }
     if (bytes.size() >= 2) {
-      detail::DecodeUtf16Lines(bytes.data() + 2, bytes.size() - 2, encoding == TextEncoding::Utf16BE, onLine);
+      detail::DecodeUtf16Lines(bytes.data() + 2, bytes.size() - 2,
+                               encoding == TextEncoding::Utf16BE, onLine);
     }
     return true;
   }
@@ -170,7 +174,9 @@ LoadedText LoadTextFile(const std::u16string& path) {
   LoadedText loaded;
   loaded.ok = ReadTextLines(
       path, loaded.encoding,
-      [&loaded](const char16_t* units, std::size_t length) { loaded.lines.emplace_back(units, length); },
+      [&loaded](const char16_t* units, std::size_t length) {
+        loaded.lines.emplace_back(units, length);
+      },
       [&loaded](std::size_t lines) { loaded.lines.reserve(lines); });
   return loaded;
 }
@@ -192,7 +198,8 @@ bool NarrowAscii(const char16_t* units, std::size_t length, char* out) {
   const __m128i zero = _mm_setzero_si128();
   for (; k + 8 <= length; k += 8) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + k));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(block, high), zero)) != 0xFFFF) return false;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(block, high), zero)) != 0xFFFF)
+      return false;
     _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(block, zero));
   }
 #endif

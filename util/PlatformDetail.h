@@ -33,7 +33,8 @@ class InputFile {
 };
 
 /// Decodes the bytes of a UTF-16 file (after its byte-order mark) whole, line by line.
-void DecodeUtf16Lines(const char* bytes, std::size_t size, bool bigEndian, const TextLineSink& onLine);
+void DecodeUtf16Lines(const char* bytes, std::size_t size, bool bigEndian,
+                      const TextLineSink& onLine);
 
 /// Decodes ANSI code page or UTF-8 bytes line by line as they arrive: passes on every line whose
 /// break is in bytes (all of them when atEnd) and returns how many bytes those took; the rest

@@ -108,13 +108,14 @@ void AppendAnsi(const char* bytes, std::size_t length, std::u16string& out) {
   static thread_local std::string units;
   units.clear();
   if (decoder.valid()) {
-    decoder.Convert(bytes, length, units, [](char*& input, std::size_t& inLeft, std::string& output) {
-      // An invalid byte (or a lead byte cut off at the end) is one unreadable character; the
-      // bytes after it are read on.
-      ++input;
-      --inLeft;
-      output.append("\xFD\xFF", 2);
-    });
+    decoder.Convert(bytes, length, units,
+                    [](char*& input, std::size_t& inLeft, std::string& output) {
+                      // An invalid byte (or a lead byte cut off at the end) is one unreadable
+                      // character; the bytes after it are read on.
+                      ++input;
+                      --inLeft;
+                      output.append("\xFD\xFF", 2);
+                    });
   } else {
     for (std::size_t k = 0; k < length; ++k) units.append("\xFD\xFF", 2);
   }
@@ -138,21 +139,23 @@ std::string EncodeAnsi(const std::u16string& text) {
   }
   std::string bytes;
   if (!encoder.valid()) return std::string(text.size(), '?');
-  encoder.Convert(units.data(), units.size(), bytes, [](char*& input, std::size_t& inLeft, std::string& output) {
-    // A unit the code page cannot hold becomes "?", as the Windows conversion writes it (one
-    // for each unit of a surrogate pair too).
-    const std::size_t skip = inLeft < 2 ? inLeft : 2;
-    input += skip;
-    inLeft -= skip;
-    output.push_back('?');
-  });
+  encoder.Convert(units.data(), units.size(), bytes,
+                  [](char*& input, std::size_t& inLeft, std::string& output) {
+                    // A unit the code page cannot hold becomes "?", as the Windows conversion
+                    // writes it (one for each unit of a surrogate pair too).
+                    const std::size_t skip = inLeft < 2 ? inLeft : 2;
+                    input += skip;
+                    inLeft -= skip;
+                    output.push_back('?');
+                  });
   return bytes;
 }
 
 bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>& lines, bool utf8) {
   if (path.empty()) return false;
   const std::string target = ToNativePath(path);
-  const std::string temporary = ToNativePath(detail::TemporaryNameFor(path, static_cast<unsigned long>(getpid())));
+  const std::string temporary =
+      ToNativePath(detail::TemporaryNameFor(path, static_cast<unsigned long>(getpid())));
 
   int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
@@ -160,8 +163,9 @@ bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>&
   struct stat old;
   if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
 
-  bool written = detail::WriteTextLines(
-      lines, utf8, [fd](const char* data, std::size_t length) { return WriteAll(fd, data, length); });
+  bool written = detail::WriteTextLines(lines, utf8, [fd](const char* data, std::size_t length) {
+    return WriteAll(fd, data, length);
+  });
   written = written && fsync(fd) == 0;
   written = close(fd) == 0 && written;
   if (!written || !detail::ReplaceAllowed() || rename(temporary.c_str(), target.c_str()) != 0) {

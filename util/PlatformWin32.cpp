@@ -10,7 +10,9 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 texts pass to the wid
 
 namespace {
 
-const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+const wchar_t* Wide(const std::u16string& text) {
+  return reinterpret_cast<const wchar_t*>(text.c_str());
+}
 
 // Closes the handle when it goes out of scope.
 class ScopedHandle {
@@ -47,12 +49,15 @@ bool WriteAll(HANDLE file, const char* data, std::size_t length) {
 // Attributes of what name refers to, links followed; INVALID_FILE_ATTRIBUTES when nothing is there.
 DWORD TargetAttributes(const std::u16string& name) {
   const DWORD attributes = GetFileAttributesW(Wide(name));
-  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return attributes;
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    return attributes;
   // A link reports its own attributes; opening it reaches the target (or fails when dangling).
-  ScopedHandle target(CreateFileW(Wide(name), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+  ScopedHandle target(CreateFileW(Wide(name), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   BY_HANDLE_FILE_INFORMATION info;
-  if (!target.valid() || !GetFileInformationByHandle(target.get(), &info)) return INVALID_FILE_ATTRIBUTES;
+  if (!target.valid() || !GetFileInformationByHandle(target.get(), &info))
+    return INVALID_FILE_ATTRIBUTES;
   return info.dwFileAttributes;
 }
 
@@ -66,8 +71,9 @@ InputFile::~InputFile() {
 
 bool InputFile::Open(const std::u16string& path) {
   if (path.empty() || handle_ != -1) return false;
-  HANDLE file = CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   handle_ = reinterpret_cast<std::intptr_t>(file);
   return true;
@@ -108,15 +114,17 @@ bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>&
   if (path.empty()) return false;
   const std::u16string temporary = detail::TemporaryNameFor(path, GetCurrentProcessId());
 
-  ScopedHandle file(
-      CreateFileW(Wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  ScopedHandle file(CreateFileW(Wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) return false;
-  bool written = detail::WriteTextLines(
-      lines, utf8, [&file](const char* data, std::size_t length) { return WriteAll(file.get(), data, length); });
+  bool written = detail::WriteTextLines(lines, utf8, [&file](const char* data, std::size_t length) {
+    return WriteAll(file.get(), data, length);
+  });
   written = written && FlushFileBuffers(file.get());
   written = file.Close() && written;
   if (!written || !detail::ReplaceAllowed() ||
-      !MoveFileExW(Wide(temporary), Wide(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      !MoveFileExW(Wide(temporary), Wide(path),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     DeleteFileW(Wide(temporary));
     return false;
   }

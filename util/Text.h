@@ -27,7 +27,8 @@ bool IsHalfWidthChar(const std::u16string& text);
 /// Of the first unit: 1 high surrogate, 2 low surrogate, 0 otherwise or for an empty text.
 int SurrogateKind(const std::u16string& text);
 
-/// UTF-8 <-> UTF-16 for literals, tests and the edges of the program (invalid input becomes U+FFFD).
+/// UTF-8 <-> UTF-16 for literals, tests and the edges of the program (invalid input becomes
+/// U+FFFD).
 std::u16string FromUtf8(const std::string& utf8);
 /// The same on length bytes at utf8, appended to out (for decoders that reuse one buffer).
 void AppendFromUtf8(const char* utf8, std::size_t length, std::u16string& out);

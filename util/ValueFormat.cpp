@@ -40,7 +40,8 @@ FixedDigits MakeFixedDigits(int n, double value) {
   if (zero || expansion.exponent < 0) {
     result.integer.push_back(u'0');
   } else {
-    for (int power = expansion.exponent; power >= 0; --power) result.integer.push_back(digitAt(power));
+    for (int power = expansion.exponent; power >= 0; --power)
+      result.integer.push_back(digitAt(power));
   }
   for (int k = 1; k <= n; ++k) result.fraction.push_back(digitAt(-k));
   return result;
@@ -62,8 +63,7 @@ std::u16string JoinFixed(const FixedDigits& digits, bool grouped) {
 }
 
 // Every half-width voiced kana pair, and the full-width kana each pair stands for.
-constexpr char16_t kVoicedPairs[] =
-    u"ｳﾞｶﾞｷﾞｸﾞｹﾞｺﾞｻﾞｼﾞｽﾞｾﾞｿﾞﾀﾞﾁﾞﾂﾞﾃﾞﾄﾞﾊﾞﾋﾞﾌﾞﾍﾞﾎﾞﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ";
+constexpr char16_t kVoicedPairs[] = u"ｳﾞｶﾞｷﾞｸﾞｹﾞｺﾞｻﾞｼﾞｽﾞｾﾞｿﾞﾀﾞﾁﾞﾂﾞﾃﾞﾄﾞﾊﾞﾋﾞﾌﾞﾍﾞﾎﾞﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ";
 constexpr char16_t kVoicedKana[] = u"ヴガギグゲゴザジズゼゾダヂヅデドバビブベボパピプペポ";
 // Full-width forms of U+FF61..U+FF9F, in order.
 constexpr char16_t kFullWidthKana[] =
@@ -75,17 +75,24 @@ static_assert(sizeof kFullWidthKana / sizeof(char16_t) == 63 + 1, "U+FF61..U+FF9
 
 char16_t FullWidthAscii(char16_t unit) {
   switch (unit) {
-    case u' ': return u'\u3000';
-    case u'"': return u'\u201D';
-    case u'\'': return u'\u2019';
-    case u'\\': return u'\uFFE5';
-    default: return static_cast<char16_t>(unit - 0x21 + 0xFF01);
+    case u' ':
+      return u'\u3000';
+    case u'"':
+      return u'\u201D';
+    case u'\'':
+      return u'\u2019';
+    case u'\\':
+      return u'\uFFE5';
+    default:
+      return static_cast<char16_t>(unit - 0x21 + 0xFF01);
   }
 }
 
 }  // namespace
 
-std::u16string FormatFixed(int n, double value) { return JoinFixed(MakeFixedDigits(n, value), false); }
+std::u16string FormatFixed(int n, double value) {
+  return JoinFixed(MakeFixedDigits(n, value), false);
+}
 
 std::u16string FormatFixedGrouped(int n, double value) {
   return JoinFixed(MakeFixedDigits(n, value), true);

@@ -10,8 +10,8 @@
 #include "app/win32/ControlIds.h"
 #include "app/win32/ModelBinding.h"
 #include "app/win32/PanelWindow.h"
-#include "app/win32/WindowPlacement.h"
 #include "app/win32/Resource.h"
+#include "app/win32/WindowPlacement.h"
 
 namespace {
 

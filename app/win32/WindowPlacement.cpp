@@ -1,6 +1,6 @@
-#include "app/win32/WindowPlacement.h"
-
 #include <windows.h>
+
+#include "app/win32/WindowPlacement.h"
 
 #include <algorithm>
 #include <cstdint>

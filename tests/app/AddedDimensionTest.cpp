@@ -25,8 +25,8 @@ const char kInsideMessage[] = "直前作図した水平寸法線の内側を指�
 const char kZeroMessage[] = "寸法が「0」になりますので作図出来ません";
 
 // The host's current attributes as the first run after S_Init writes them.
-const std::vector<std::string> kAttributeLines = {"lg0", "ly0", "lc1", "pn1", "lt1",
-                                                  "cn\"$<ＭＳ ゴシック>"};
+const std::vector<std::string> kAttributeLines = {"lg0", "ly0", "lc1",
+                                                  "pn1", "lt1", "cn\"$<ＭＳ ゴシック>"};
 
 std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -45,10 +45,9 @@ class AddDimensionTest : public testing::Test {
   void SetUp() override {
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     dir_ = fs::temp_directory_path() /
-           ("qv42_added_dimension_" + std::string(testing::UnitTest::GetInstance()
-                                                      ->current_test_info()
-                                                      ->name()) +
-            "_" + std::to_string(stamp));
+           ("qv42_added_dimension_" +
+            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            std::to_string(stamp));
     fs::create_directories(dir_);
     tempFile_ = dir_ / "JWC_TEMP.TXT";
     Reset();
@@ -72,8 +71,10 @@ class AddDimensionTest : public testing::Test {
   }
 
   AddedDimensionOutcome Run(double ix, double iy) {
-    if (jg_.IPoints.size() < 2) ADD_FAILURE() << "no room for indicated point 1";
-    else jg_.IPoints[1] = TJwwIndPoint{true, ix, iy, 0};
+    if (jg_.IPoints.size() < 2)
+      ADD_FAILURE() << "no room for indicated point 1";
+    else
+      jg_.IPoints[1] = TJwwIndPoint{true, ix, iy, 0};
     return AddDimension(options_, jg_, chain_, util::FromUtf8(tempFile_.u8string()),
                         [this](const std::u16string& s) { statuses_.push_back(util::ToUtf8(s)); });
   }
@@ -99,16 +100,16 @@ TEST_F(AddDimensionTest, WorkedExampleRightSide) {
   const AddedDimensionOutcome out = Run(1500, 0);
   EXPECT_EQ(out.result, AddedDimensionResult::Done);
   EXPECT_TRUE(out.message.empty());
-  ExpectLines(EmittedLines(jg_),
-              Concat(kAttributeLines,
-                     {// only the new end gets an extension line
-                      "z3", "1500 2 1500 502",
-                      // dimension line and value text, 4.5 mm wide, 0.5 mm above
-                      "z3", "1000 500 1500 500", "cn1", "cc0", "z3", "cs 1247.75 500.5 10 0 \"500",
-                      // arrows: strokes open back inward from each tip
-                      "z3", "~1000 500 1002.8978 500.7765", "z3", "~1000 500 1002.8978 499.2235",
-                      "z3",
-                      "z3", "~1500 500 1497.1022 499.2235", "z3", "~1500 500 1497.1022 500.7765"}));
+  ExpectLines(
+      EmittedLines(jg_),
+      Concat(kAttributeLines,
+             {// only the new end gets an extension line
+              "z3", "1500 2 1500 502",
+              // dimension line and value text, 4.5 mm wide, 0.5 mm above
+              "z3", "1000 500 1500 500", "cn1", "cc0", "z3", "cs 1247.75 500.5 10 0 \"500",
+              // arrows: strokes open back inward from each tip
+              "z3", "~1000 500 1002.8978 500.7765", "z3", "~1000 500 1002.8978 499.2235", "z3",
+              "z3", "~1500 500 1497.1022 499.2235", "z3", "~1500 500 1497.1022 500.7765"}));
   ExpectChain(0, 0, 1500, 0, 500, 500);
   EXPECT_EQ(statuses_, (std::vector<std::string>{"処理中です", "ファイル生成中です"}));
 
@@ -122,13 +123,12 @@ TEST_F(AddDimensionTest, WorkedExampleRightSide) {
 TEST_F(AddDimensionTest, WorkedExampleLeftSide) {
   const AddedDimensionOutcome out = Run(-300, 20);
   EXPECT_EQ(out.result, AddedDimensionResult::Done);
-  ExpectLines(EmittedLines(jg_),
-              Concat(kAttributeLines,
-                     {"z3", "-300 22 -300 502",
-                      "z3", "-300 500 0 500", "cn1", "cc0", "z3", "cs -152.25 500.5 10 0 \"300",
-                      "z3", "~-300 500 -297.1022 500.7765", "z3", "~-300 500 -297.1022 499.2235",
-                      "z3",
-                      "z3", "~0 500 -2.8978 499.2235", "z3", "~0 500 -2.8978 500.7765"}));
+  ExpectLines(
+      EmittedLines(jg_),
+      Concat(kAttributeLines, {"z3", "-300 22 -300 502", "z3", "-300 500 0 500", "cn1", "cc0", "z3",
+                               "cs -152.25 500.5 10 0 \"300", "z3", "~-300 500 -297.1022 500.7765",
+                               "z3", "~-300 500 -297.1022 499.2235", "z3", "z3",
+                               "~0 500 -2.8978 499.2235", "z3", "~0 500 -2.8978 500.7765"}));
   ExpectChain(-300, 20, 1000, 0, 500, 500);
 }
 
@@ -249,11 +249,10 @@ TEST_F(AddDimensionTest, ChainStoredAtAnotherScaleKeepsItsPlaceOnPaper) {
   ExpectLines(EmittedLines(jg_),
               Concat({"lg3", "ly0", "lc1", "pn1", "lt1", "cn\"$<ＭＳ ゴシック>"},
                      {// paper distances times 50
-                      "z3", "1500 100 1500 600",
-                      "z3", "1000 500 1500 500", "cn1", "cc0", "z3", "cs 1137.5 525 10 0 \"500",
-                      "z3", "~1000 500 1144.8889 538.8229", "z3", "~1000 500 1144.8889 461.1771",
-                      "z3",
-                      "z3", "~1500 500 1355.1111 461.1771", "z3", "~1500 500 1355.1111 538.8229"}));
+                      "z3", "1500 100 1500 600", "z3", "1000 500 1500 500", "cn1", "cc0", "z3",
+                      "cs 1137.5 525 10 0 \"500", "z3", "~1000 500 1144.8889 538.8229", "z3",
+                      "~1000 500 1144.8889 461.1771", "z3", "z3", "~1500 500 1355.1111 461.1771",
+                      "z3", "~1500 500 1355.1111 538.8229"}));
   ExpectChain(0, 0, 1500, 0, 500, 500);
   EXPECT_EQ(chain_.psc, 50);
   EXPECT_EQ(chain_.plg, 3);
@@ -332,12 +331,10 @@ TEST_F(AddDimensionTest, VerticalAxisTurnsTheWholeDimension) {
   ASSERT_EQ(Run(0, 1500).result, AddedDimensionResult::Done);
   ExpectLines(EmittedLines(jg_),
               Concat(kAttributeLines,
-                     {"z3", "~-2 1500 -502 1500",
-                      "z3", "~-500 1000 -500 1500", "cn1", "cc0", "z3",
-                      "~cs -500.5 1247.75 0 10 \"500",
-                      "z3", "~-500 1000 -500.7765 1002.8978", "z3", "~-500 1000 -499.2235 1002.8978",
-                      "z3",
-                      "z3", "~-500 1500 -499.2235 1497.1022", "z3", "~-500 1500 -500.7765 1497.1022"}));
+                     {"z3", "~-2 1500 -502 1500", "z3", "~-500 1000 -500 1500", "cn1", "cc0", "z3",
+                      "~cs -500.5 1247.75 0 10 \"500", "z3", "~-500 1000 -500.7765 1002.8978", "z3",
+                      "~-500 1000 -499.2235 1002.8978", "z3", "z3",
+                      "~-500 1500 -499.2235 1497.1022", "z3", "~-500 1500 -500.7765 1497.1022"}));
   EXPECT_NEAR(chain_.p2y, 1500, 1e-12);
 }
 
@@ -354,14 +351,14 @@ TEST_F(AddDimensionTest, DimensionObjectAndTextTypeRestoredAfterwards) {
   options_.EndKind = 7;
   options_.MarkScale = 1.5;
   ASSERT_EQ(Run(1500, 0).result, AddedDimensionResult::Done);
-  ExpectLines(EmittedLines(jg_),
-              Concat(kAttributeLines,
-                     {"z3", "1500 2 1500 502",
-                      // one dimension object: no attribute flag, no base point of its own
-                      "cn3", "msg", "1000 500 1500 500", "cs 1246.25 500.5 10 0 \"500",
-                      "z3", "~pt 1000 500 1.5 180 2", "z3", "z3", "pt 1500 500 1.5 0 7",
-                      // the host's free text type comes back
-                      "cn0 2.5 3 0.5 4"}));
+  ExpectLines(
+      EmittedLines(jg_),
+      Concat(kAttributeLines, {"z3", "1500 2 1500 502",
+                               // one dimension object: no attribute flag, no base point of its own
+                               "cn3", "msg", "1000 500 1500 500", "cs 1246.25 500.5 10 0 \"500",
+                               "z3", "~pt 1000 500 1.5 180 2", "z3", "z3", "pt 1500 500 1.5 0 7",
+                               // the host's free text type comes back
+                               "cn0 2.5 3 0.5 4"}));
 }
 
 TEST_F(AddDimensionTest, ReversedPointMarkersAreProlongedByTheScaledDistance) {
@@ -379,8 +376,8 @@ TEST_F(AddDimensionTest, ReversedPointMarkersAreProlongedByTheScaledDistance) {
   const auto lines = EmittedLines(jg_);
   ASSERT_GE(lines.size(), 9u);
   ExpectLines(std::vector<std::string>(lines.end() - 9, lines.end()),
-              {"z3", "~100000 50000 99800 50000", "z3", "~pt 100000 50000 2 0 2", "z3",
-               "z3", "~101000 50000 101200 50000", "z3", "~pt 101000 50000 2 180 1"},
+              {"z3", "~100000 50000 99800 50000", "z3", "~pt 100000 50000 2 0 2", "z3", "z3",
+               "~101000 50000 101200 50000", "z3", "~pt 101000 50000 2 180 1"},
               1e-6);
 }
 

@@ -133,10 +133,20 @@ TEST(PlaceDimTextTest, TextNeverReadsUpsideDown) {
     double expected;
   };
   const Case cases[] = {
-      {0, 0},     {45, 45},   {90, 90},   {135, 315}, {180, 0},     {200, 20},
-      {270, 90},  {300, 300}, {359, 359}, {360, 0},   {-45, 315},
+      {0, 0},
+      {45, 45},
+      {90, 90},
+      {135, 315},
+      {180, 0},
+      {200, 20},
+      {270, 90},
+      {300, 300},
+      {359, 359},
+      {360, 0},
+      {-45, 315},
       // Within the tolerance above 90 the text still reads bottom-up; beyond it, it turns.
-      {90.00000000005, 90.00000000005}, {90.0000000002, 270.0000000002},
+      {90.00000000005, 90.00000000005},
+      {90.0000000002, 270.0000000002},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("J = " + std::to_string(c.axis));

@@ -17,7 +17,8 @@ namespace apptest {
 
 inline std::vector<std::string> EmittedLines(const TJGdata& jg) {
   std::vector<std::string> lines;
-  for (int i = 0; i < jg.t_MemN; ++i) lines.push_back(util::ToUtf8(jg.t_Mem[static_cast<std::size_t>(i)]));
+  for (int i = 0; i < jg.t_MemN; ++i)
+    lines.push_back(util::ToUtf8(jg.t_Mem[static_cast<std::size_t>(i)]));
   return lines;
 }
 

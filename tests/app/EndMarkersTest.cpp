@@ -35,8 +35,17 @@ TEST(MarkerFootprintTest, TableTimesMarkScaleForPointMarkersTimesScale) {
   // MarkScale 2 at scale 100: the line arrow ignores MarkScale, point markers do not.
   const Case cases[] = {
       {0, 3 * std::cos(15 * 3.14159265358979323846 / 180) * 100},
-      {1, 1500}, {2, 250}, {3, 250}, {4, 250}, {5, 250}, {6, 1500}, {7, 250},
-      {8, 250 * root2}, {9, 1500}, {10, 250 * root2}, {11, 1500},
+      {1, 1500},
+      {2, 250},
+      {3, 250},
+      {4, 250},
+      {5, 250},
+      {6, 1500},
+      {7, 250},
+      {8, 250 * root2},
+      {9, 1500},
+      {10, 250 * root2},
+      {11, 1500},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind));
@@ -111,17 +120,42 @@ TEST(EmitEndMarkerTest, LineArrowStrokesOpenBackFromTheTip) {
   };
   const Case cases[] = {
       // Start of (0, 0)-(10, 0): marker points outward (180), strokes run back inward.
-      {"start, not reversed", 0, 0, 180, false, 2,
+      {"start, not reversed",
+       0,
+       0,
+       180,
+       false,
+       2,
        {"z3", "~0 0 2.8978 0.7765", "z3", "~0 0 2.8978 -0.7765"}},
       // Far end of (0, 0)-(10, 0).
-      {"far end, not reversed", 10, 0, 0, false, 2,
+      {"far end, not reversed",
+       10,
+       0,
+       0,
+       false,
+       2,
        {"z3", "~10 0 7.1022 -0.7765", "z3", "~10 0 7.1022 0.7765"}},
       // Start of (0, 0)-(4, 0) reversed: prolonged outward, strokes point outward from the end.
-      {"start, reversed", 0, 0, 0, true, 2,
+      {"start, reversed",
+       0,
+       0,
+       0,
+       true,
+       2,
        {"z3", "~0 0 -2 0", "z3", "~0 0 -2.8978 -0.7765", "z3", "~0 0 -2.8978 0.7765"}},
-      {"far end, reversed", 4, 0, 180, true, 2,
+      {"far end, reversed",
+       4,
+       0,
+       180,
+       true,
+       2,
        {"z3", "~4 0 6 0", "z3", "~4 0 6.8978 0.7765", "z3", "~4 0 6.8978 -0.7765"}},
-      {"reversed without prolongation", 0, 0, 0, true, 0,
+      {"reversed without prolongation",
+       0,
+       0,
+       0,
+       true,
+       0,
        {"z3", "~0 0 -2.8978 -0.7765", "z3", "~0 0 -2.8978 0.7765"}},
   };
   for (const Case& c : cases) {
@@ -144,9 +178,9 @@ TEST(EmitEndMarkerTest, ArrowLengthScalesButPointMarkerScaleGoesUnscaled) {
   EmitEndMarker(jg, 0, 0, 180, 0, false, o, 100);
   EmitEndMarker(jg, 1000, 0, 180, 5, true, o, 100);
   EmitEndMarker(jg, 1000, 0, 90, 11, false, o, 100);
-  ExpectLines(EmittedLines(jg), {"z3", "~0 0 289.7777 77.6457", "z3", "~0 0 289.7777 -77.6457",
-                                 "z3", "~1000 0 1200 0", "z3", "pt 1000 0 2 180 5",
-                                 "z3", "pt 1000 0 2 90 11"});
+  ExpectLines(EmittedLines(jg),
+              {"z3", "~0 0 289.7777 77.6457", "z3", "~0 0 289.7777 -77.6457", "z3",
+               "~1000 0 1200 0", "z3", "pt 1000 0 2 180 5", "z3", "pt 1000 0 2 90 11"});
 }
 
 }  // namespace

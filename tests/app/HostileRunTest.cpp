@@ -24,8 +24,16 @@ using apptest::WriteBytes;
 const char kInside[] = "直前作図した水平寸法線の内側を指定する事は出来ません。";
 
 std::vector<std::string> HostLines(const std::string& scale0, const std::string& point) {
-  return {"hq",  "hk 0", "hs " + scale0 + " 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1", "hp1 " + point,
-          "lg0", "ly0",  "lc2", "lt1", "cn1", "#"};
+  return {"hq",
+          "hk 0",
+          "hs " + scale0 + " 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1",
+          "hp1 " + point,
+          "lg0",
+          "ly0",
+          "lc2",
+          "lt1",
+          "cn1",
+          "#"};
 }
 
 std::vector<std::string> Lines(const std::string& bytes) {
@@ -47,7 +55,8 @@ struct RunResult {
 
 /// Shows the dialog on the worked settings and the given host file, lets `type` change the
 /// controls as a user would, and presses OK.
-RunResult RunDialog(const std::vector<std::string>& host, const std::function<void(TForm1&)>& type = {}) {
+RunResult RunDialog(const std::vector<std::string>& host,
+                    const std::function<void(TForm1&)>& type = {}) {
   ScratchFolder folder;
   WriteBytes(folder.File("qv41.dat"), Utf8BomFile(DefaultDatLines()));
   RunResult result;
@@ -81,8 +90,9 @@ TEST(HostileRunTest, GroupScaleThatNoDrawingCanHaveCountsAsOne) {
     ASSERT_EQ(hostile.dat.size(), 31u);
     for (std::size_t k = 0; k < 31; ++k) {
       // Line 23 is the group's scale as the host gave it; the settings reader takes it for 1.
-      EXPECT_EQ(hostile.dat[k], k == 23 ? util::ToUtf8(util::FloatToText(util::TextToFloat(util::FromUtf8(scale))))
-                                        : sound.dat[k])
+      EXPECT_EQ(hostile.dat[k],
+                k == 23 ? util::ToUtf8(util::FloatToText(util::TextToFloat(util::FromUtf8(scale))))
+                        : sound.dat[k])
           << "line " << k;
     }
   }

@@ -84,7 +84,8 @@ void ExpectSound(TForm1& form, const ScratchFolder& folder) {
   ASSERT_TRUE(TForm1TestAccess::SaveDatFile(form, saved));
   const std::string bytes = ReadBytes(folder.File("saved.dat"));
   std::size_t lines = 0;
-  for (std::size_t i = 0; i + 1 < bytes.size(); ++i) lines += bytes[i] == '\r' && bytes[i + 1] == '\n';
+  for (std::size_t i = 0; i + 1 < bytes.size(); ++i)
+    lines += bytes[i] == '\r' && bytes[i + 1] == '\n';
   EXPECT_EQ(lines, 31u);
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 31);
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 31);
@@ -97,14 +98,19 @@ TEST(HostileSettingsFileTest, EveryInputHasItsDefinedOutcome) {
     std::function<std::string()> bytes;
     std::function<void(const TForm1&)> expect;
   };
-  auto noChain = [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::plg(f), -1) << "the dialog refuses"; };
+  auto noChain = [](const TForm1& f) {
+    EXPECT_EQ(TForm1TestAccess::plg(f), -1) << "the dialog refuses";
+  };
   const Case cases[] = {
       {"empty file", [] { return std::string(); }, noChain},
       {"only a UTF-8 mark", [] { return std::string("\xEF\xBB\xBF"); }, noChain},
       {"only a UTF-16 mark", [] { return std::string("\xFE\xFF"); }, noChain},
       {"binary noise", [] { return Noise(64 * 1024); },
        [](const TForm1&) {}},  // nothing beyond what every input must give
-      {"NUL bytes inside lines", [] { return DatWith({{8, std::string("a\0b", 3)}, {22, std::string("3\0", 2)}}); },
+      {"NUL bytes inside lines",
+       [] {
+         return DatWith({{8, std::string("a\0b", 3)}, {22, std::string("3\0", 2)}});
+       },
        [](const TForm1& f) {
          EXPECT_EQ(f.Edit2.Text, std::u16string(u"a\0b", 3)) << "a text is taken as it stands";
          EXPECT_EQ(TForm1TestAccess::plg(f), 0) << "an unreadable group is group 0";
@@ -137,7 +143,13 @@ TEST(HostileSettingsFileTest, EveryInputHasItsDefinedOutcome) {
          for (double p : TForm1TestAccess::Points(f)) EXPECT_EQ(p, 0.0);
        }},
       {"1e400, -1e400 and inf as numbers",
-       [] { return DatWith({{0, "1e400"}, {2, "99999999999999999999"}, {24, "-1e400"}, {25, "1e400"}, {26, "inf"}}); },
+       [] {
+         return DatWith({{0, "1e400"},
+                         {2, "99999999999999999999"},
+                         {24, "-1e400"},
+                         {25, "1e400"},
+                         {26, "inf"}});
+       },
        [](const TForm1& f) {
          EXPECT_EQ(TForm1TestAccess::Fmx(f), 0);
          EXPECT_EQ(f.ComboBox1.ItemIndex, 0);
@@ -145,9 +157,15 @@ TEST(HostileSettingsFileTest, EveryInputHasItsDefinedOutcome) {
          EXPECT_EQ(TForm1TestAccess::Points(f)[0], 0.0);
          EXPECT_EQ(TForm1TestAccess::Points(f)[1], 0.0);
        }},
-      {"scale 0", [] { return DatWith({{23, "0"}}); },
+      {"scale 0",
+       [] {
+         return DatWith({{23, "0"}});
+       },
        [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::psc(f), 1.0); }},
-      {"scale negative", [] { return DatWith({{23, "-50"}}); },
+      {"scale negative",
+       [] {
+         return DatWith({{23, "-50"}});
+       },
        [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::psc(f), 1.0); }},
       {"odd-length UTF-16",
        [] {
@@ -174,7 +192,12 @@ TEST(HostileSettingsFileTest, EveryInputHasItsDefinedOutcome) {
          EXPECT_EQ(f.Edit2.Text, std::u16string(u"a") + char16_t(0xDC00));
          EXPECT_EQ(TForm1TestAccess::Points(f)[5], 500.0);
        }},
-      {"invalid UTF-8 after a UTF-8 mark", [] { return DatWith({{9, "\xC0\xAF\xFF" "b"}}); },
+      {"invalid UTF-8 after a UTF-8 mark",
+       [] {
+         return DatWith({{9,
+                          "\xC0\xAF\xFF"
+                          "b"}});
+       },
        [](const TForm1& f) { EXPECT_EQ(f.Edit3.Text, u"\uFFFD\uFFFD\uFFFDb"); }},
       {"CR-only line ends",
        [] {

@@ -64,7 +64,8 @@ class ToolFolder {
   }
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(path_))
+      names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -121,7 +122,8 @@ std::vector<std::size_t> FaultPoints(std::size_t size) {
 }
 
 std::string Where(const char* scenario, const char* file, std::size_t at) {
-  return std::string(scenario) + ", " + file + (at == SIZE_MAX ? ", at the replace" : ", byte " + std::to_string(at));
+  return std::string(scenario) + ", " + file +
+         (at == SIZE_MAX ? ", at the replace" : ", byte " + std::to_string(at));
 }
 
 const std::vector<std::string> kBothFiles = {"JWC_TEMP.TXT", "qv41.dat"};

@@ -6,29 +6,44 @@
 #include <string>
 #include <vector>
 
+#include "exchange/StoreBuilder.h"
 #include "exchange/TJGdata.h"
 #include "exchange/TJGdataTestAccess.h"
-#include "exchange/StoreBuilder.h"
 
 namespace {
 
 int CountOf(const TJGdata& g, int yn) {
   switch (yn) {
-    case 1: return g.EntLineN;
-    case 2: return g.EntCircN;
-    case 3: return g.EntArcN;
-    case 4: return g.EntTextN;
-    case 5: return g.EntPntN;
-    case 6: return g.EntMarkN;
-    case 7: return g.EntDimN;
-    case 9: return g.EntSld2N;
-    case 10: return g.EntSld3N;
-    case 11: return g.EntSld4N;
-    case 12: return g.EntSldCN;
-    case 13: return g.EntSldEN;
-    case 14: return g.EntSldON;
-    case 15: return g.EntSldGN;
-    default: return -1;
+    case 1:
+      return g.EntLineN;
+    case 2:
+      return g.EntCircN;
+    case 3:
+      return g.EntArcN;
+    case 4:
+      return g.EntTextN;
+    case 5:
+      return g.EntPntN;
+    case 6:
+      return g.EntMarkN;
+    case 7:
+      return g.EntDimN;
+    case 9:
+      return g.EntSld2N;
+    case 10:
+      return g.EntSld3N;
+    case 11:
+      return g.EntSld4N;
+    case 12:
+      return g.EntSldCN;
+    case 13:
+      return g.EntSldEN;
+    case 14:
+      return g.EntSldON;
+    case 15:
+      return g.EntSldGN;
+    default:
+      return -1;
   }
 }
 
@@ -87,7 +102,8 @@ TEST(AdditionsTest, GuardsAddNothingOrExactlyOneRecordOfTheType) {
       {"circular solid of kind -1", [](TJGdata& g) { g.A_SolidC(0, 0, 5, 1, 0, 0, 360, -1); }, 12},
       {"circular solid of kind 7", [](TJGdata& g) { g.A_SolidC(0, 0, 5, 1, 0, 0, 360, 7); }, 0},
       {"circular solid of flatness 0", [](TJGdata& g) { g.A_SolidC(0, 0, 5, 0, 0, 0, 360, 0); }, 0},
-      {"circular solid without radius", [](TJGdata& g) { g.A_SolidC(0, 0, 0, 1, 0, 0, 360, 0); }, 0},
+      {"circular solid without radius", [](TJGdata& g) { g.A_SolidC(0, 0, 0, 1, 0, 0, 360, 0); },
+       0},
       {"second form of kind 5", [](TJGdata& g) { g.A_SolidD(0, 0, 5, 1, 0, 0, 360, 5); }, 0},
       {"second form of kind 100", [](TJGdata& g) { g.A_SolidD(0, 0, 5, 1, 0, 0, 360, 100); }, 13},
       {"annular solid, inner radius equal to the outer",
@@ -126,8 +142,8 @@ TEST(AdditionsTest, MarkersArcsAndTextsAdjustTheirArguments) {
     int cod;
     double bai;
   };
-  const MarkCase marks[] = {{12, 0, -3, 1},  {-8, 1e-10, -3, 1}, {-7, 2, -7, 2},
-                            {11, -2, 11, -2}, {0, 2e-10, 0, 2e-10}};
+  const MarkCase marks[] = {
+      {12, 0, -3, 1}, {-8, 1e-10, -3, 1}, {-7, 2, -7, 2}, {11, -2, 11, -2}, {0, 2e-10, 0, 2e-10}};
   for (const MarkCase& c : marks) {
     SCOPED_TRACE("marker code " + std::to_string(c.acod));
     TJGdata g;
@@ -417,7 +433,7 @@ TEST(AdditionsTest, FourPointSolidBecomesATriangleOrNothingWhenCornersMeet) {
   struct Case {
     const char* label;
     P p1, p2, p3, p4;
-    int yn;                // 0: nothing
+    int yn;                 // 0: nothing
     std::vector<P> stored;  // the corners of the record
   };
   const std::vector<Case> cases = {
@@ -497,14 +513,16 @@ TEST(AdditionsTest, SettersNormaliseIntoThePendingStateAndDisplayColours) {
       {"bit 8 alone", [](TJGdata& g) { g.A_Attr(8); }, attr, 8},
       {"all five bits", [](TJGdata& g) { g.A_Attr(31); }, attr, 23},
       {"unknown bits dropped", [](TJGdata& g) { g.A_Attr(32 + 64 + 4); }, attr, 4},
-      {"RGB with red out of range", [](TJGdata& g) { g.A_SColRGB(300, 128, 255); }, slCol, 16744448},
+      {"RGB with red out of range", [](TJGdata& g) { g.A_SColRGB(300, 128, 255); }, slCol,
+       16744448},
       {"RGB display colour is the value itself", [](TJGdata& g) { g.A_SColRGB(300, 128, 255); },
        aSCol, 16744448},
       {"RGB with blue below 0", [](TJGdata& g) { g.A_SColRGB(1, 2, -1); }, slCol, 513},
       {"solid colour value", [](TJGdata& g) { g.A_SCol(5); }, slCol, 5},
-      {"solid colour display goes through the colour table", [](TJGdata& g) { g.A_SCol(5); },
-       aSCol, 12583104},
-      {"solid colour that is no colour number shows 0", [](TJGdata& g) { g.A_SCol(255); }, aSCol, 0},
+      {"solid colour display goes through the colour table", [](TJGdata& g) { g.A_SCol(5); }, aSCol,
+       12583104},
+      {"solid colour that is no colour number shows 0", [](TJGdata& g) { g.A_SCol(255); }, aSCol,
+       0},
       {"solid colour above FFFFFF", [](TJGdata& g) { g.A_SCol(16777216); }, slCol, 0},
       {"solid colour below 0", [](TJGdata& g) { g.A_SCol(-1); }, slCol, 0},
       {"colour 5", [](TJGdata& g) { g.A_Col(5, 0); }, col, 5},

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "exchange/TJGdata.h"
 #include "exchange/OutputCase.h"
+#include "exchange/TJGdata.h"
 
 namespace {
 

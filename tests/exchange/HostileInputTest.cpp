@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange/TJGdata.h"
 #include "exchange/ScratchFolder.h"
+#include "exchange/TJGdata.h"
 #include "util/Text.h"
 
 namespace {
@@ -58,13 +58,15 @@ void ExpectSound(TJGdata& g) {
   for (const TJwwIndPoint& p : g.IPoints) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
   for (int i = 0; i < g.EntLineN; ++i) {
     const TJwwEntLine& e = g.EntLine[static_cast<std::size_t>(i)];
-    EXPECT_TRUE(std::isfinite(e.x1) && std::isfinite(e.y1) && std::isfinite(e.x2) && std::isfinite(e.y2));
+    EXPECT_TRUE(std::isfinite(e.x1) && std::isfinite(e.y1) && std::isfinite(e.x2) &&
+                std::isfinite(e.y2));
   }
   g.S_Init();
   g.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
   for (int i = 0; i < g.t_MemN; ++i) {
     const std::u16string& line = g.t_Mem[static_cast<std::size_t>(i)];
-    EXPECT_EQ(line.find_first_of(std::u16string(u"\r\n\0", 3)), std::u16string::npos) << "line " << i;
+    EXPECT_EQ(line.find_first_of(std::u16string(u"\r\n\0", 3)), std::u16string::npos)
+        << "line " << i;
   }
 }
 
@@ -74,7 +76,8 @@ TEST(HostileExchangeFileTest, EveryInputHasItsDefinedOutcome) {
     std::function<std::string()> bytes;
     std::function<void(const TJGdata&)> expect;
   };
-  const std::u16string loneSurrogateText = std::u16string(u"ch 0 0 1 0 \"a") + char16_t(0xD800) + u"b\r\n";
+  const std::u16string loneSurrogateText =
+      std::u16string(u"ch 0 0 1 0 \"a") + char16_t(0xD800) + u"b\r\n";
   const Case cases[] = {
       {"empty file", [] { return std::string(); },
        [](const TJGdata& g) {
@@ -94,7 +97,13 @@ TEST(HostileExchangeFileTest, EveryInputHasItsDefinedOutcome) {
        }},
       {"binary noise", [] { return Noise(256 * 1024); },
        [](const TJGdata&) {}},  // nothing beyond what every input must give
-      {"NUL bytes inside lines", [] { return std::string("hk 3\0 9\r\n0 0\0 100 0\r\nlg\0" "5\r\nci 1 2\0 3\r\n", 38); },
+      {"NUL bytes inside lines",
+       [] {
+         return std::string(
+             "hk 3\0 9\r\n0 0\0 100 0\r\nlg\0"
+             "5\r\nci 1 2\0 3\r\n",
+             38);
+       },
        [](const TJGdata& g) {
          // A number with a NUL in it is unreadable: 0, like any other.
          EXPECT_EQ(g.Jikukaku, 0.0);
@@ -106,7 +115,8 @@ TEST(HostileExchangeFileTest, EveryInputHasItsDefinedOutcome) {
          EXPECT_EQ(g.EntCirc[0].cy, 0.0);
          EXPECT_EQ(g.EntCirc[0].cr, 3.0);
        }},
-      {"a text line of the big size", [] { return "ch 0 0 1 0 \"" + std::string(kBigLine, 'x') + "\r\nhk 7\r\n"; },
+      {"a text line of the big size",
+       [] { return "ch 0 0 1 0 \"" + std::string(kBigLine, 'x') + "\r\nhk 7\r\n"; },
        [](const TJGdata& g) {
          ASSERT_EQ(g.EntTextN, 1);
          EXPECT_EQ(g.EntText[0].st.size(), kBigLine);
@@ -162,7 +172,9 @@ TEST(HostileExchangeFileTest, EveryInputHasItsDefinedOutcome) {
          EXPECT_EQ(g.ZumenXsize, 0.0);
        }},
       {"unbalanced quotes",
-       [] { return std::string("ch 0 0 1 0 \"a\"b\"\r\n\"\r\ncn\"$<x\r\n\"hk 5\r\ncv 1 1 1 0 \"\r\n"); },
+       [] {
+         return std::string("ch 0 0 1 0 \"a\"b\"\r\n\"\r\ncn\"$<x\r\n\"hk 5\r\ncv 1 1 1 0 \"\r\n");
+       },
        [](const TJGdata& g) {
          // The first quote starts the text; the rest of the line is the text, quotes and all.
          ASSERT_EQ(g.EntTextN, 2);
@@ -184,7 +196,13 @@ TEST(HostileExchangeFileTest, EveryInputHasItsDefinedOutcome) {
          EXPECT_EQ(g.EntText[0].st, std::u16string(u"a") + char16_t(0xD800) + u"b");
          EXPECT_EQ(g.Jikukaku, 4.0);
        }},
-      {"invalid UTF-8 after a UTF-8 mark", [] { return std::string("\xEF\xBB\xBF" "ch 0 0 1 0 \"\xFF" "a\xC3(\xED\xA0\x80z\r\nhk 2\r\n"); },
+      {"invalid UTF-8 after a UTF-8 mark",
+       [] {
+         return std::string(
+             "\xEF\xBB\xBF"
+             "ch 0 0 1 0 \"\xFF"
+             "a\xC3(\xED\xA0\x80z\r\nhk 2\r\n");
+       },
        [](const TJGdata& g) {
          EXPECT_TRUE(g.MojiCode);
          ASSERT_EQ(g.EntTextN, 1);

@@ -21,8 +21,8 @@ std::string Attr(const TJwwEntAttr& a) {
 }
 
 std::string Line(const TJwwEntLine& e) {
-  return Attr(e.att) + " crv " + std::to_string(e.CrvNo) + " " + Num(e.x1) + " " + Num(e.y1) +
-         " " + Num(e.x2) + " " + Num(e.y2);
+  return Attr(e.att) + " crv " + std::to_string(e.CrvNo) + " " + Num(e.x1) + " " + Num(e.y1) + " " +
+         Num(e.x2) + " " + Num(e.y2);
 }
 
 std::string Text(const TJwwEntText& e) {
@@ -122,18 +122,18 @@ std::string DumpModel(const TJGdata& g) {
   for (int i = 0; i < g.EntSld4N; ++i) {
     const TJwwEntSld4& e = at(g.EntSld4, i);
     o << "Sld4 " << Attr(e.att) << ' ' << e.Color << ' ' << Num(e.x1) << ' ' << Num(e.y1) << ' '
-      << Num(e.x2) << ' ' << Num(e.y2) << ' ' << Num(e.x3) << ' ' << Num(e.y3) << ' '
-      << Num(e.x4) << ' ' << Num(e.y4) << '\n';
+      << Num(e.x2) << ' ' << Num(e.y2) << ' ' << Num(e.x3) << ' ' << Num(e.y3) << ' ' << Num(e.x4)
+      << ' ' << Num(e.y4) << '\n';
   }
   auto sldC = [&o](const char* name, const TJwwEntSldC& e) {
-    o << name << ' ' << Attr(e.att) << ' ' << e.Color << ' ' << Num(e.cx) << ' ' << Num(e.cy)
-      << ' ' << Num(e.cr) << ' ' << Num(e.he) << ' ' << Num(e.ka) << ' ' << Num(e.sa) << ' '
-      << Num(e.da) << ' ' << e.fl << '\n';
+    o << name << ' ' << Attr(e.att) << ' ' << e.Color << ' ' << Num(e.cx) << ' ' << Num(e.cy) << ' '
+      << Num(e.cr) << ' ' << Num(e.he) << ' ' << Num(e.ka) << ' ' << Num(e.sa) << ' ' << Num(e.da)
+      << ' ' << e.fl << '\n';
   };
   auto sldD = [&o](const char* name, const TJwwEntSldD& e) {
-    o << name << ' ' << Attr(e.att) << ' ' << e.Color << ' ' << Num(e.cx) << ' ' << Num(e.cy)
-      << ' ' << Num(e.cr) << ' ' << Num(e.he) << ' ' << Num(e.ka) << ' ' << Num(e.sa) << ' '
-      << Num(e.da) << ' ' << Num(e.ri) << '\n';
+    o << name << ' ' << Attr(e.att) << ' ' << e.Color << ' ' << Num(e.cx) << ' ' << Num(e.cy) << ' '
+      << Num(e.cr) << ' ' << Num(e.he) << ' ' << Num(e.ka) << ' ' << Num(e.sa) << ' ' << Num(e.da)
+      << ' ' << Num(e.ri) << '\n';
   };
   for (int i = 0; i < g.EntSldCN; ++i) sldC("SldC", at(g.EntSldC, i));
   for (int i = 0; i < g.EntSldEN; ++i) sldC("SldE", at(g.EntSldE, i));

@@ -11,9 +11,9 @@ void ExpectDefaults(TJGdata& g) {
   TJGdataTestAccess w(g);
   EXPECT_EQ(g.EntN, 0);
   EXPECT_TRUE(g.EntNo.empty());
-  const int counts[] = {g.EntLineN, g.EntCircN, g.EntArcN,  g.EntTextN,  g.EntPntN,
-                        g.EntMarkN, g.EntDimN,  g.EntBlkN,  g.EntSld2N,  g.EntSld3N,
-                        g.EntSld4N, g.EntSldCN, g.EntSldEN, g.EntSldON,  g.EntSldGN};
+  const int counts[] = {g.EntLineN, g.EntCircN, g.EntArcN,  g.EntTextN, g.EntPntN,
+                        g.EntMarkN, g.EntDimN,  g.EntBlkN,  g.EntSld2N, g.EntSld3N,
+                        g.EntSld4N, g.EntSldCN, g.EntSldEN, g.EntSldON, g.EntSldGN};
   for (int c : counts) EXPECT_EQ(c, 0);
   EXPECT_TRUE(g.EntLine.empty());
   EXPECT_TRUE(g.EntSldG.empty());
@@ -100,9 +100,9 @@ TEST(ModelTest, NewObjectHasDefaults) {
 TEST(ModelTest, DataInitRestoresDefaultsAfterUse) {
   TJGdata g;
   TJGdataTestAccess w(g);
-  for (const char16_t* line :
-       {u"hk 30", u"hzs 420 297", u"hcw 1 1 1 1 1 1 1 1 1 1", u"lgA", u"lc5", u"lw2", u"cn0 1 1 1 3",
-        u"cn\"$<Font>", u"hp1 5 5", u"pl", u"0 0 1 1", u"msg", u"1 1 2 2", u"z1", u"ci 0 0 1"}) {
+  for (const char16_t* line : {u"hk 30", u"hzs 420 297", u"hcw 1 1 1 1 1 1 1 1 1 1", u"lgA", u"lc5",
+                               u"lw2", u"cn0 1 1 1 3", u"cn\"$<Font>", u"hp1 5 5", u"pl",
+                               u"0 0 1 1", u"msg", u"1 1 2 2", u"z1", u"ci 0 0 1"}) {
     w.ReadLine(line);
   }
   g.SendMem(u"h#x");
@@ -122,7 +122,8 @@ TEST(ModelTest, ArraysGrowInBlocksOfThousand) {
     SCOPED_TRACE(c.entities);
     TJGdata g;
     TJGdataTestAccess w(g);
-    for (int i = 0; i < c.entities; ++i) w.ReadLine(u"0 0 1 " + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)));
+    for (int i = 0; i < c.entities; ++i)
+      w.ReadLine(u"0 0 1 " + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)));
     EXPECT_EQ(g.EntLineN, c.entities);
     EXPECT_EQ(g.EntN, c.entities);
     EXPECT_EQ(g.EntLine.size(), c.capacity);
@@ -192,7 +193,7 @@ TEST(ModelTest, ListItemsBecomeHostNumbers) {
     int item, color, ltype;
   };
   const Case cases[] = {
-      {-5, 6, 4},  {0, 6, 4},    {1, 1, 1},    {9, 9, 9},    {10, 101, 11},
+      {-5, 6, 4},    {0, 6, 4},     {1, 1, 1},     {9, 9, 9},     {10, 101, 11},
       {11, 102, 12}, {18, 109, 19}, {19, 110, 31}, {20, 111, 32}, {25, 116, 37},
   };
   for (const Case& c : cases) {
@@ -209,13 +210,39 @@ TEST(ModelTest, ColorDisplayValues) {
     int col, rgb;
   };
   const Case cases[] = {
-      {1, 0xC0C000},   {2, 0x000000},   {3, 0x00C000},   {4, 0x00C0C0},   {5, 0xC000C0},
-      {6, 0xFF0000},   {7, 0x808000},   {8, 0x8000FF},   {9, 0xFF80FF},   {101, 0x000000},
-      {102, 0x0000FF}, {103, 0x00FF00}, {104, 0xFF0000}, {105, 0x00FFFF}, {106, 0xFF00FF},
-      {107, 0xFFFF00}, {108, 0x000000}, {109, 0x8000C0}, {110, 0x4080C0}, {111, 0x0080FF},
-      {112, 0x80C080}, {113, 0xFF8000}, {114, 0xFF4080}, {115, 0xC0C0C0}, {116, 0x808080},
+      {1, 0xC0C000},
+      {2, 0x000000},
+      {3, 0x00C000},
+      {4, 0x00C0C0},
+      {5, 0xC000C0},
+      {6, 0xFF0000},
+      {7, 0x808000},
+      {8, 0x8000FF},
+      {9, 0xFF80FF},
+      {101, 0x000000},
+      {102, 0x0000FF},
+      {103, 0x00FF00},
+      {104, 0xFF0000},
+      {105, 0x00FFFF},
+      {106, 0xFF00FF},
+      {107, 0xFFFF00},
+      {108, 0x000000},
+      {109, 0x8000C0},
+      {110, 0x4080C0},
+      {111, 0x0080FF},
+      {112, 0x80C080},
+      {113, 0xFF8000},
+      {114, 0xFF4080},
+      {115, 0xC0C0C0},
+      {116, 0x808080},
       // Numbers that are no host colour.
-      {0, 0}, {-1, 0}, {10, 0}, {11, 0}, {100, 0}, {117, 0}, {255, 0},
+      {0, 0},
+      {-1, 0},
+      {10, 0},
+      {11, 0},
+      {100, 0},
+      {117, 0},
+      {255, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.col);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "exchange/ModelDump.h"
 #include "exchange/TJGdata.h"
 #include "exchange/TJGdataTestAccess.h"
-#include "exchange/ModelDump.h"
 #include "util/Platform.h"
 #include "util/Text.h"
 
@@ -23,10 +23,10 @@ TEST(ReaderFieldsTest, FileNameOnlyFromAFirstFieldThatTookTheRestOfItsLine) {
     const char16_t* zumenFile;
   } cases[] = {
       {u"file=C:\\a b\\c.jww", u"C:\\a b\\c.jww"},
-      {u"\"file=x y", u"x y"},          // the quote leaves "file=x y"
-      {u"ab\"file=x", u"e=x"},          // joined to "abfile=x": the name is cut at 5 as ever
+      {u"\"file=x y", u"x y"},  // the quote leaves "file=x y"
+      {u"ab\"file=x", u"e=x"},  // joined to "abfile=x": the name is cut at 5 as ever
       {u"   file= x", u" x"},
-      {u"k file=x", u""},              // the equals sign is in the second field
+      {u"k file=x", u""},  // the equals sign is in the second field
       {u"k \"file=x", u""},
       {u"filex=1", u""},
       {u"fil e=1", u""},
@@ -59,8 +59,9 @@ TEST(ReaderFieldsTest, AFileReadsAsItsLinesOneByOne) {
   // Lines of every kind the generator of big files writes, with numbers of every length, read
   // through the file and line by line must give the same model.
   std::mt19937 random(3);
-  std::vector<std::u16string> lines = {u"hq", u"hk 0", u"hn -21000 -14850 21000 14850", u"lg0", u"ly0",
-                                       u"cn\"$<ＭＳ ゴシック>", u"#"};
+  std::vector<std::u16string> lines = {u"hq",  u"hk 0", u"hn -21000 -14850 21000 14850",
+                                       u"lg0", u"ly0",  u"cn\"$<ＭＳ ゴシック>",
+                                       u"#"};
   auto number = [&random] {
     std::string digits = std::to_string(random() % 100000000) + "." + std::to_string(random());
     if (random() % 2) digits.insert(0, "-");
@@ -68,16 +69,29 @@ TEST(ReaderFieldsTest, AFileReadsAsItsLinesOneByOne) {
   };
   for (int k = 0; k < 3000; ++k) {
     switch (random() % 6) {
-      case 0: lines.push_back(u"ch " + number() + u" " + number() + u" 1 0 \"寸法 " + number()); break;
-      case 1: lines.push_back(u"ci " + number() + u" " + number() + u" " + number()); break;
-      case 2: lines.push_back(u"pl"); break;
-      case 3: lines.push_back(u"#"); break;
-      case 4: lines.push_back(u"lc" + util::FromUtf8(std::to_string(random() % 10))); break;
-      default: lines.push_back(number() + u"\t" + number() + u"  " + number() + u" " + number()); break;
+      case 0:
+        lines.push_back(u"ch " + number() + u" " + number() + u" 1 0 \"寸法 " + number());
+        break;
+      case 1:
+        lines.push_back(u"ci " + number() + u" " + number() + u" " + number());
+        break;
+      case 2:
+        lines.push_back(u"pl");
+        break;
+      case 3:
+        lines.push_back(u"#");
+        break;
+      case 4:
+        lines.push_back(u"lc" + util::FromUtf8(std::to_string(random() % 10)));
+        break;
+      default:
+        lines.push_back(number() + u"\t" + number() + u"  " + number() + u" " + number());
+        break;
     }
   }
   const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("qv42-fields-" + std::to_string(std::random_device{}()) + ".txt");
+      std::filesystem::temp_directory_path() /
+      ("qv42-fields-" + std::to_string(std::random_device{}()) + ".txt");
   for (bool utf8 : {false, true}) {
     SCOPED_TRACE(utf8);
     ASSERT_TRUE(util::SaveTextFile(file.u16string(), lines, utf8));

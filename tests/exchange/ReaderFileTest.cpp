@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
+#include "exchange/ModelDump.h"
 #include "exchange/TJGdata.h"
 #include "exchange/TJGdataTestAccess.h"
-#include "exchange/ModelDump.h"
 #include "util/Text.h"
 
 namespace {
@@ -47,19 +47,39 @@ TEST_F(ReaderFileTest, MissingFileLeavesTheDefaults) {
 TEST_F(ReaderFileTest, EncodingSetsMojiCodeOnlyForUtf8) {
   // "hk 12", then a text with Japanese in the file's own encoding.
   const std::string utf8Text = "ch 0 0 1 0 \"\xE5\x9B\xB3";  // 図 in UTF-8
-  const std::string sjisText = "ch 0 0 1 0 \"\x90\x7D";       // 図 in code page 932
+  const std::string sjisText = "ch 0 0 1 0 \"\x90\x7D";      // 図 in code page 932
   struct Case {
     const char* label;
     std::string bytes;
     bool mojiCode;
   };
   const std::string utf16le = std::string("\xFF\xFE", 2) +
-                              std::string("h\0k\0 \0" "1\0" "2\0\r\0\n\0", 14) +
-                              std::string("c\0h\0 \0" "0\0 \0" "0\0 \0" "1\0 \0" "0\0 \0\"\0", 24) +
+                              std::string(
+                                  "h\0k\0 \0"
+                                  "1\0"
+                                  "2\0\r\0\n\0",
+                                  14) +
+                              std::string(
+                                  "c\0h\0 \0"
+                                  "0\0 \0"
+                                  "0\0 \0"
+                                  "1\0 \0"
+                                  "0\0 \0\"\0",
+                                  24) +
                               std::string("\xF3\x56", 2);
   const std::string utf16be = std::string("\xFE\xFF", 2) +
-                              std::string("\0h\0k\0 \0" "1\0" "2\0\r\0\n", 14) +
-                              std::string("\0c\0h\0 \0" "0\0 \0" "0\0 \0" "1\0 \0" "0\0 \0\"", 24) +
+                              std::string(
+                                  "\0h\0k\0 \0"
+                                  "1\0"
+                                  "2\0\r\0\n",
+                                  14) +
+                              std::string(
+                                  "\0c\0h\0 \0"
+                                  "0\0 \0"
+                                  "0\0 \0"
+                                  "1\0 \0"
+                                  "0\0 \0\"",
+                                  24) +
                               std::string("\x56\xF3", 2);
   const Case cases[] = {
       {"UTF-8 with BOM", "\xEF\xBB\xBFhk 12\r\n" + utf8Text + "\r\n", true},

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "exchange/ModelDump.h"
 #include "exchange/TJGdata.h"
 #include "exchange/TJGdataTestAccess.h"
-#include "exchange/ModelDump.h"
 #include "util/Text.h"
 
 namespace {
@@ -61,9 +61,9 @@ TEST(ReaderTest, AxisAngleWithBlanksAndTabs) {
     double angle;
   };
   const Case cases[] = {
-      {u"hk 30", 30},       {u"   hk    30.5", 30.5}, {u"hk\t-12", -12},
-      {u"hk  \t 7 ", 7},    {u"hk abc", 0},           {u"hk", 99},  // no value: untouched
-      {u"HK 30", 99},       {u"hk1 30", 99},
+      {u"hk 30", 30},    {u"   hk    30.5", 30.5}, {u"hk\t-12", -12},
+      {u"hk  \t 7 ", 7}, {u"hk abc", 0},           {u"hk", 99},  // no value: untouched
+      {u"HK 30", 99},    {u"hk1 30", 99},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(U8(c.line));
@@ -238,7 +238,11 @@ TEST(ReaderTest, DimensionStateOpensAndCloses) {
       {"hash closes", {u"msg", u"0 0 7 0", u"#", cs}, 0, 1, 0, 0},
       {"pl closes", {u"msg", u"pl", u"0 0 7 0", cs}, 0, 1, 1, 0},
       {"other text kind closes", {u"msg", u"0 0 7 0", u"ch 1 1 1 0 \"a", cs}, 0, 2, 0, 0},
-      {"attribute records keep it open", {u"msg", u"0 0 7 0", u"lc3", u"cn2", u"cc4", cs}, 1, 0, 0,
+      {"attribute records keep it open",
+       {u"msg", u"0 0 7 0", u"lc3", u"cn2", u"cc4", cs},
+       1,
+       0,
+       0,
        7},
       {"one dimension per msg", {u"msg", u"0 0 7 0", cs, cs}, 1, 1, 0, 7},
   };
@@ -266,11 +270,11 @@ TEST(ReaderTest, IndicatedPointsWithSuffixes) {
     int sta;
   };
   const Case cases[] = {
-      {u"hp1 10 20", 1, 0},   {u"hp2- 10 20", 2, 1},  {u"hp3ln 10 20", 3, 2},
-      {u"hp4ci 10 20", 4, 3}, {u"hp5ch 10 20", 5, 4}, {u"hp99 10 20", 99, 0},
-      {u"hp0 10 20", 0, 0},   {u"hp100 10 20", 0, 0}, {u"hp-1 10 20", 0, 0},
-      {u"hp 10 20", 0, 0},    {u"hp7x 10 20", 0, 0},  {u"hp99999999999 10 20", 0, 0},
-      {u"hp6 10", 0, 0},  // too few fields
+      {u"hp1 10 20", 1, 0},    {u"hp2- 10 20", 2, 1},  {u"hp3ln 10 20", 3, 2},
+      {u"hp4ci 10 20", 4, 3},  {u"hp5ch 10 20", 5, 4}, {u"hp99 10 20", 99, 0},
+      {u"hp0 10 20", 0, 0},    {u"hp100 10 20", 0, 0}, {u"hp-1 10 20", 0, 0},
+      {u"hp 10 20", 0, 0},     {u"hp7x 10 20", 0, 0},  {u"hp99999999999 10 20", 0, 0},
+      {u"hp6 10", 0, 0},        // too few fields
       {u"hp2ln- 10 20", 2, 2},  // a later suffix of the list cuts again
   };
   for (const Case& c : cases) {
@@ -305,8 +309,8 @@ TEST(ReaderTest, PointReferenceTiesTheNextEntityOnly) {
     int ipno;
   };
   const Case cases[] = {
-      {u"hhp3", 3},  {u"hhp3ci", 3}, {u"hhp12ln", 12}, {u"hhp5ch", 5},
-      {u"hhp", 0},   {u"hhpx", 0},   {u"hhp4 9", 4},
+      {u"hhp3", 3}, {u"hhp3ci", 3}, {u"hhp12ln", 12}, {u"hhp5ch", 5},
+      {u"hhp", 0},  {u"hhpx", 0},   {u"hhp4 9", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(U8(c.line));
@@ -324,8 +328,8 @@ TEST(ReaderTest, PointReferenceTiesTheNextEntityOnly) {
 
 TEST(ReaderTest, AttributeBitsApplyToOneEntity) {
   TJGdata g;
-  Read(g, {u"z1", u"z3", u"0 0 1 1", u"0 0 1 2", u"z2", u"z4", u"z5", u"z6", u"z1x",
-           u"ci 0 0 1", u"ci 0 0 2"});
+  Read(g, {u"z1", u"z3", u"0 0 1 1", u"0 0 1 2", u"z2", u"z4", u"z5", u"z6", u"z1x", u"ci 0 0 1",
+           u"ci 0 0 2"});
   EXPECT_EQ(g.EntLine[0].att.Attr, 5);
   EXPECT_EQ(g.EntLine[1].att.Attr, 0);
   EXPECT_EQ(g.EntCirc[0].att.Attr, 2 + 8 + 16);
@@ -398,8 +402,8 @@ TEST(ReaderTest, LayerDigitsAreOneHexCharacter) {
     const char16_t* value;
     int number;
   };
-  const Case cases[] = {{u"0", 0},  {u"9", 9},  {u"a", 10}, {u"A", 10}, {u"f", 15},
-                        {u"F", 15}, {u"Z", 0},  {u"", 0},   {u"g", 0},  {u"1F", 1}};
+  const Case cases[] = {{u"0", 0},  {u"9", 9}, {u"a", 10}, {u"A", 10}, {u"f", 15},
+                        {u"F", 15}, {u"Z", 0}, {u"", 0},   {u"g", 0},  {u"1F", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(U8(c.value));
     TJGdata g;
@@ -477,7 +481,7 @@ TEST(ReaderTest, BasePointReadsOneCharacter) {
     const char16_t* line;
     int mbs;
   };
-  const Case cases[] = {{u"cc0", 0}, {u"cc4", 4}, {u"cc8", 8}, {u"cc9", 0}, {u"cc12", 1},
+  const Case cases[] = {{u"cc0", 0}, {u"cc4", 4},  {u"cc8", 8}, {u"cc9", 0}, {u"cc12", 1},
                         {u"cc", 0},  {u"cc-1", 0}, {u"ccx", 0}, {u"cc 5", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(U8(c.line));
@@ -492,8 +496,8 @@ TEST(ReaderTest, BasePointReadsOneCharacter) {
 TEST(ReaderTest, FreeTextTypeAndTextTypeColours) {
   TJGdata g;
   TJGdataTestAccess w(g);
-  Read(g, {u"hcw 1 2 3 4 5 6 7 8 9 10", u"hcc 11 12 13 14 15 16 17 18 19 20",
-           u"cn0 2.5 3 0.5 4", u"ch 0 0 1 0 \"free"});
+  Read(g, {u"hcw 1 2 3 4 5 6 7 8 9 10", u"hcc 11 12 13 14 15 16 17 18 19 20", u"cn0 2.5 3 0.5 4",
+           u"ch 0 0 1 0 \"free"});
   EXPECT_EQ(g.CurMjs, 0);
   EXPECT_EQ(g.CurMjsW, 2.5);
   EXPECT_EQ(g.CurMjsH, 3.0);
@@ -542,7 +546,9 @@ TEST(ReaderTest, FontNames) {
   const Case cases[] = {
       {"quoted name keeps its blank", {u"cn\"$<ＭＳ 明朝>"}, u"<ＭＳ 明朝>", u"<ＭＳ 明朝>"},
       {"later font changes only the pending one",
-       {u"cn\"$<ＭＳ 明朝>", u"cn\"$<Arial Black>"}, u"<ＭＳ 明朝>", u"<Arial Black>"},
+       {u"cn\"$<ＭＳ 明朝>", u"cn\"$<Arial Black>"},
+       u"<ＭＳ 明朝>",
+       u"<Arial Black>"},
       {"an empty name is not the current font", {u"cn\"$", u"cn\"$<A B>"}, u"<A B>", u"<A B>"},
       {"empty name after a font", {u"cn\"$<A>", u"cn\"$"}, u"<A>", u""},
       {"without the quote a blank splits the name", {u"cn$<A B>"}, u"<A", u"<A"},
@@ -568,12 +574,18 @@ TEST(ReaderTest, TextKindsAndTexts) {
     std::u16string st;
   };
   const Case cases[] = {
-      {u"ch 1 2 3 4 \"a", 0, u"a"},       {u"cv 1 2 3 4 \"a", 1, u"a"},
-      {u"cs 1 2 3 4 \"a", 2, u"a"},       {u"cr 1 2 3 4 \"a", 3, u"a"},
-      {u"co 1 2 3 4 \"a", 4, u"a"},       {u"cp 1 2 3 4 \"a", 5, u"a"},
-      {u"ct 1 2 3 4 \"a", 6, u"a"},       {u"ck 1 2 3 4 \"a", 7, u"a"},
-      {u"cz 1 2 3 4 \"a", 8, u"a"},       {u"c2 1 2 3 4 \"a", 9, u"a"},
-      {u"ch 1 2 3 4 \"", 0, u""},         {u"ch 1 2 3 4 \" two  words ", 0, u" two  words "},
+      {u"ch 1 2 3 4 \"a", 0, u"a"},
+      {u"cv 1 2 3 4 \"a", 1, u"a"},
+      {u"cs 1 2 3 4 \"a", 2, u"a"},
+      {u"cr 1 2 3 4 \"a", 3, u"a"},
+      {u"co 1 2 3 4 \"a", 4, u"a"},
+      {u"cp 1 2 3 4 \"a", 5, u"a"},
+      {u"ct 1 2 3 4 \"a", 6, u"a"},
+      {u"ck 1 2 3 4 \"a", 7, u"a"},
+      {u"cz 1 2 3 4 \"a", 8, u"a"},
+      {u"c2 1 2 3 4 \"a", 9, u"a"},
+      {u"ch 1 2 3 4 \"", 0, u""},
+      {u"ch 1 2 3 4 \" two  words ", 0, u" two  words "},
       {u"ch 1 2 3 4 plain words", 0, u"plain"},  // without the quote only the first word
       {u"ch 1 2 3 4 \"平面図 A-A", 0, u"平面図 A-A"},
   };
@@ -598,8 +610,8 @@ TEST(ReaderTest, TextKindsAndTexts) {
 TEST(ReaderTest, PointsMarkersBlocksAndRoundSolids) {
   TJGdata g;
   Read(g, {u"lc4", u"pn3", u"pt 1 2", u"pt 3 4 2.5 45 -3", u"BL 5 6 ブロック1", u"lc10 65280",
-           u"sc 1 2 3 0.5 10 20 30 5", u"se 1 2 3 0.5 10 20 30 100",
-           u"so 1 2 3 0.5 10 20 30 1.5", u"sg 1 2 3 0.5 10 20 30 2.5"});
+           u"sc 1 2 3 0.5 10 20 30 5", u"se 1 2 3 0.5 10 20 30 100", u"so 1 2 3 0.5 10 20 30 1.5",
+           u"sg 1 2 3 0.5 10 20 30 2.5"});
   ASSERT_EQ(g.EntN, 7);
   EXPECT_EQ(g.EntPnt[0].px, 1.0);
   EXPECT_EQ(g.EntPnt[0].py, 2.0);
@@ -637,19 +649,11 @@ TEST(ReaderTest, PointsMarkersBlocksAndRoundSolids) {
 
 TEST(ReaderTest, EnvironmentRecords) {
   TJGdata g;
-  Read(g, {u"file=C:\\JWW\\my drawings\\図面 1.jww",
-           u"hs 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16",
-           u"hzs 420 297",
-           u"hcw 1 2 3 4 5 6 7 8 9 10",
-           u"hch 2 3 4 5 6 7 8 9 10 11",
+  Read(g, {u"file=C:\\JWW\\my drawings\\図面 1.jww", u"hs 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16",
+           u"hzs 420 297", u"hcw 1 2 3 4 5 6 7 8 9 10", u"hch 2 3 4 5 6 7 8 9 10 11",
            u"hcd 0 0 0.5 0.5 0.5 1 1 1 1 1",
            u"hcc      1      1      2      2      3      3      4      4      5      5",
-           u"hn 1.5 -2 3 4.25",
-           u"hrgb 1 2 3 4 5 6 7 8",
-           u"bz",
-           u"lg2",
-           u"lgn壁 通り芯",
-           u"ly3",
+           u"hn 1.5 -2 3 4.25", u"hrgb 1 2 3 4 5 6 7 8", u"bz", u"lg2", u"lgn壁 通り芯", u"ly3",
            u"lyn名前"});
   EXPECT_EQ(g.ZumenFile, u"C:\\JWW\\my drawings\\図面 1.jww");
   for (int k = 0; k < 16; ++k) EXPECT_EQ(g.LGrpScale[k], k + 1.0);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange/TJGdata.h"
 #include "exchange/StoreBuilder.h"
+#include "exchange/TJGdata.h"
 #include "util/Platform.h"
 
 namespace {
@@ -70,20 +70,47 @@ void ReferenceAllp(TJGdata& g, int a1, int a2, int a3, int a4, int a5, int a6, i
         }
         break;
       }
-      case 2: g.S_EntCircle(no, a1, a2, a3, a4, a5); break;
-      case 3: g.S_EntArc(no, a1, a2, a3, a4, a5); break;
-      case 4: g.S_EntText(no, a1, a2, a6, a7); break;
-      case 5: g.S_EntTen(no, a1, a2, a3, a5); break;
-      case 6: g.S_EntMark(no, a1, a2, a3, a5); break;
-      case 7: g.S_EntDim(no, a1, a2, a3, a4, a5, a6, a7); break;
-      case 9: g.S_EntSolid2(no, a1, a2, a3, a8, a5); break;
-      case 10: g.S_EntSolid3(no, a1, a2, a3, a8); break;
-      case 11: g.S_EntSolid4(no, a1, a2, a3, a8); break;
-      case 12: g.S_EntSolidC(no, a1, a2, a3, a8); break;
-      case 13: g.S_EntSolidD(no, a1, a2, a3, a8, a5); break;
-      case 14: g.S_EntSolidO(no, a1, a2, a3, a8); break;
-      case 15: g.S_EntSolidG(no, a1, a2, a3, a8); break;
-      default: break;
+      case 2:
+        g.S_EntCircle(no, a1, a2, a3, a4, a5);
+        break;
+      case 3:
+        g.S_EntArc(no, a1, a2, a3, a4, a5);
+        break;
+      case 4:
+        g.S_EntText(no, a1, a2, a6, a7);
+        break;
+      case 5:
+        g.S_EntTen(no, a1, a2, a3, a5);
+        break;
+      case 6:
+        g.S_EntMark(no, a1, a2, a3, a5);
+        break;
+      case 7:
+        g.S_EntDim(no, a1, a2, a3, a4, a5, a6, a7);
+        break;
+      case 9:
+        g.S_EntSolid2(no, a1, a2, a3, a8, a5);
+        break;
+      case 10:
+        g.S_EntSolid3(no, a1, a2, a3, a8);
+        break;
+      case 11:
+        g.S_EntSolid4(no, a1, a2, a3, a8);
+        break;
+      case 12:
+        g.S_EntSolidC(no, a1, a2, a3, a8);
+        break;
+      case 13:
+        g.S_EntSolidD(no, a1, a2, a3, a8, a5);
+        break;
+      case 14:
+        g.S_EntSolidO(no, a1, a2, a3, a8);
+        break;
+      case 15:
+        g.S_EntSolidG(no, a1, a2, a3, a8);
+        break;
+      default:
+        break;
     }
   }
   if (!stop && n > 0) {
@@ -143,8 +170,12 @@ void BuildStore(TJGdata& g, std::mt19937& rng, const StoreShape& shape) {
       continue;
     }
     switch (pick(0, 9)) {
-      case 0: storetest::PutLine(g, a, 0, x, y, x + 2, y); break;
-      case 1: storetest::PutCircle(g, a, x, y, pick(0, 3)); break;
+      case 0:
+        storetest::PutLine(g, a, 0, x, y, x + 2, y);
+        break;
+      case 1:
+        storetest::PutCircle(g, a, x, y, pick(0, 3));
+        break;
       case 2: {
         TJwwEntText t;
         t.att = a;

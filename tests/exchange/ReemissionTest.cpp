@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange/TJGdata.h"
 #include "exchange/StoreBuilder.h"
+#include "exchange/TJGdata.h"
 #include "util/Platform.h"
 
 namespace {
@@ -170,12 +170,17 @@ TEST_F(ReemissionTest, EachTypeWritesItsStateLinesThenItsCommand) {
     Lines closing = {"lg0", "ly0"};
   };
   const std::vector<Case> cases = {
-      {"line", [&](TJGdata& s) { PutLine(s, att, 0, 0, 0, 10, 0); }, kKeep,
+      {"line",
+       [&](TJGdata& s) { PutLine(s, att, 0, 0, 0, 10, 0); },
+       kKeep,
        {"lg2", "ly5", "lc3", "lt2", "lw4", "0 0 10 0"}},
       {"line with attribute bits 1 and 4",
-       [&](TJGdata& s) { PutLine(s, Att(2, 5, 3, 2, 4, 5), 0, 0, 0, 10, 0); }, kKeep,
+       [&](TJGdata& s) { PutLine(s, Att(2, 5, 3, 2, 4, 5), 0, 0, 0, 10, 0); },
+       kKeep,
        {"lg2", "ly5", "lc3", "lt2", "lw4", "z1", "z3", "0 0 10 0"}},
-      {"circle", [&](TJGdata& s) { PutCircle(s, att, 1, 2, 3); }, kKeep,
+      {"circle",
+       [&](TJGdata& s) { PutCircle(s, att, 1, 2, 3); },
+       kKeep,
        {"lg2", "ly5", "lc3", "lt2", "lw4", "ci 1 2 3"}},
       {"arc",
        [&](TJGdata& s) {
@@ -189,16 +194,19 @@ TEST_F(ReemissionTest, EachTypeWritesItsStateLinesThenItsCommand) {
          a.ka = 30;
          Put(s, 3, s.EntArc, s.EntArcN, a);
        },
-       kKeep, {"lg2", "ly5", "lc3", "lt2", "lw4", "ci 1 2 3 0 90 0.5 30"}},
+       kKeep,
+       {"lg2", "ly5", "lc3", "lt2", "lw4", "ci 1 2 3 0 90 0.5 30"}},
       {"text of a predefined type: no pen lines",
-       [&](TJGdata& s) { Put(s, 4, s.EntText, s.EntTextN, text(3, 4)); }, kKeep,
+       [&](TJGdata& s) { Put(s, 4, s.EntText, s.EntTextN, text(3, 4)); },
+       kKeep,
        {"lg2", "ly5", "cn3", "cc4", kFontLine, "cs 1 2 1 0 \"AB"}},
       {"text colour override gives the free type with the stored sizes",
        [&](TJGdata& s) { Put(s, 4, s.EntText, s.EntTextN, text(3, 4)); },
        {-1, -1, 7, 7, 7, 5, 7, 0},
        {"lg2", "ly5", "cn0 4 4 0.5 5", "cc7", kFontLine, "cs 1 2 1 0 \"AB"}},
       {"free text type keeps its stored colour",
-       [&](TJGdata& s) { Put(s, 4, s.EntText, s.EntTextN, text(0, 9)); }, kKeep,
+       [&](TJGdata& s) { Put(s, 4, s.EntText, s.EntTextN, text(0, 9)); },
+       kKeep,
        {"lg2", "ly5", "cn0 4 4 0.5 6", "cc0", kFontLine, "cs 1 2 1 0 \"AB"}},
       {"point",
        [&](TJGdata& s) {
@@ -208,7 +216,8 @@ TEST_F(ReemissionTest, EachTypeWritesItsStateLinesThenItsCommand) {
          p.py = 2;
          Put(s, 5, s.EntPnt, s.EntPntN, p);
        },
-       kKeep, {"lg2", "ly5", "pn3", "lw4", "pt 1 2"}},
+       kKeep,
+       {"lg2", "ly5", "pn3", "lw4", "pt 1 2"}},
       {"marker with colour and width overrides",
        [&](TJGdata& s) {
          TJwwEntMark m;
@@ -220,7 +229,8 @@ TEST_F(ReemissionTest, EachTypeWritesItsStateLinesThenItsCommand) {
          m.cod = 3;
          Put(s, 6, s.EntMark, s.EntMarkN, m);
        },
-       {-1, -1, 8, 6, 9, -1, -1, 0}, {"lg2", "ly5", "pn8", "lw9", "pt 1 2 2 45 3"}},
+       {-1, -1, 8, 6, 9, -1, -1, 0},
+       {"lg2", "ly5", "pn8", "lw9", "pt 1 2 2 45 3"}},
       {"dimension: own layers and bits, the line's pen, the text's type",
        [&](TJGdata& s) {
          TJwwEntDim d;
@@ -246,7 +256,8 @@ TEST_F(ReemissionTest, EachTypeWritesItsStateLinesThenItsCommand) {
          b.nam = u"B";
          Put(s, 8, s.EntBlk, s.EntBlkN, b);
        },
-       kKeep, {}},
+       kKeep,
+       {}},
       {"two-point solid in the solid colour, with width",
        [&](TJGdata& s) {
          TJwwEntSld2 e;
@@ -256,9 +267,11 @@ TEST_F(ReemissionTest, EachTypeWritesItsStateLinesThenItsCommand) {
          e.x2 = e.y2 = 1;
          Put(s, 9, s.EntSld2, s.EntSld2N, e);
        },
-       kKeep, {"lg2", "ly5", "lc10 255", "lw4", "sl 0 0 1 1"}},
+       kKeep,
+       {"lg2", "ly5", "lc10 255", "lw4", "sl 0 0 1 1"}},
       {"three-point solid in a pen colour, no width",
-       [&](TJGdata& s) { Put(s, 10, s.EntSld3, s.EntSld3N, solid3(3, 99)); }, kKeep,
+       [&](TJGdata& s) { Put(s, 10, s.EntSld3, s.EntSld3N, solid3(3, 99)); },
+       kKeep,
        {"lg2", "ly5", "lc3", "sl 0 0 1 0 0 1"}},
       {"four-point solid has no width even when one is given",
        [&](TJGdata& s) {
@@ -267,35 +280,49 @@ TEST_F(ReemissionTest, EachTypeWritesItsStateLinesThenItsCommand) {
          e.x2 = e.x3 = e.y3 = e.y4 = 1;
          Put(s, 11, s.EntSld4, s.EntSld4N, e);
        },
-       {-1, -1, -1, -1, 9, -1, -1, 0}, {"lg2", "ly5", "lc3", "sl 0 0 1 0 1 1 0 1"}},
-      {"circular solid, no width", [&](TJGdata& s) { Put(s, 12, s.EntSldC, s.EntSldCN, round(0)); },
-       {-1, -1, -1, -1, 9, -1, -1, 0}, {"lg2", "ly5", "lc3", "sc 0 0 5 1 0 0 360 0"}},
+       {-1, -1, -1, -1, 9, -1, -1, 0},
+       {"lg2", "ly5", "lc3", "sl 0 0 1 0 1 1 0 1"}},
+      {"circular solid, no width",
+       [&](TJGdata& s) { Put(s, 12, s.EntSldC, s.EntSldCN, round(0)); },
+       {-1, -1, -1, -1, 9, -1, -1, 0},
+       {"lg2", "ly5", "lc3", "sc 0 0 5 1 0 0 360 0"}},
       {"circular solid of the second form has a width",
        [&](TJGdata& s) { Put(s, 13, s.EntSldE, s.EntSldEN, round(100)); },
-       {-1, -1, -1, -1, 9, -1, -1, 0}, {"lg2", "ly5", "lc3", "lw9", "se 0 0 5 1 0 0 360 100"}},
-      {"annular solid", [&](TJGdata& s) { Put(s, 14, s.EntSldO, s.EntSldON, ring()); }, kKeep,
+       {-1, -1, -1, -1, 9, -1, -1, 0},
+       {"lg2", "ly5", "lc3", "lw9", "se 0 0 5 1 0 0 360 100"}},
+      {"annular solid",
+       [&](TJGdata& s) { Put(s, 14, s.EntSldO, s.EntSldON, ring()); },
+       kKeep,
        {"lg2", "ly5", "lc3", "so 0 0 5 1 0 0 360 2"}},
       {"annular solid of the second form",
-       [&](TJGdata& s) { Put(s, 15, s.EntSldG, s.EntSldGN, ring()); }, kKeep,
+       [&](TJGdata& s) { Put(s, 15, s.EntSldG, s.EntSldGN, ring()); },
+       kKeep,
        {"lg2", "ly5", "lc3", "sg 0 0 5 1 0 0 360 2"}},
       {"colour 10 overrides a line to lc10 without a value",
-       [&](TJGdata& s) { PutLine(s, att, 0, 0, 0, 10, 0); }, {-1, -1, 10, -1, -1, -1, -1, 255},
+       [&](TJGdata& s) { PutLine(s, att, 0, 0, 0, 10, 0); },
+       {-1, -1, 10, -1, -1, -1, -1, 255},
        {"lg2", "ly5", "lc10", "lt2", "lw4", "0 0 10 0"}},
       {"colour 10 gives a solid the solid colour a8",
        [&](TJGdata& s) { Put(s, 10, s.EntSld3, s.EntSld3N, solid3(3, 99)); },
-       {-1, -1, 10, -1, -1, -1, -1, 255}, {"lg2", "ly5", "lc10 255", "sl 0 0 1 0 0 1"}},
+       {-1, -1, 10, -1, -1, -1, -1, 255},
+       {"lg2", "ly5", "lc10 255", "sl 0 0 1 0 0 1"}},
       {"a pen colour overrides a solid stored in the solid colour",
        [&](TJGdata& s) { Put(s, 10, s.EntSld3, s.EntSld3N, solid3(10, 99)); },
-       {-1, -1, 4, -1, -1, -1, -1, 255}, {"lg2", "ly5", "lc4", "sl 0 0 1 0 0 1"}},
+       {-1, -1, 4, -1, -1, -1, -1, 255},
+       {"lg2", "ly5", "lc4", "sl 0 0 1 0 0 1"}},
       {"a solid colour value out of range is sent as 0",
        [&](TJGdata& s) { Put(s, 10, s.EntSld3, s.EntSld3N, solid3(3, 99)); },
-       {-1, -1, 10, -1, -1, -1, -1, 16777216}, {"lg2", "ly5", "lc10 0", "sl 0 0 1 0 0 1"}},
+       {-1, -1, 10, -1, -1, -1, -1, 16777216},
+       {"lg2", "ly5", "lc10 0", "sl 0 0 1 0 0 1"}},
       {"group 16 and layer -1 keep the stored ones",
-       [&](TJGdata& s) { PutLine(s, att, 0, 0, 0, 10, 0); }, {16, -1, -1, -1, -1, -1, -1, 0},
+       [&](TJGdata& s) { PutLine(s, att, 0, 0, 0, 10, 0); },
+       {16, -1, -1, -1, -1, -1, -1, 0},
        {"lg2", "ly5", "lc3", "lt2", "lw4", "0 0 10 0"}},
       {"group 0 and layer 15 move the entity",
-       [&](TJGdata& s) { PutLine(s, att, 0, 0, 0, 10, 0); }, {0, 15, 1, 5, 0, -1, -1, 0},
-       {"lg0", "lyF", "lc1", "lt5", "lw0", "0 0 10 0"}, {"ly0"}},
+       [&](TJGdata& s) { PutLine(s, att, 0, 0, 0, 10, 0); },
+       {0, 15, 1, 5, 0, -1, -1, 0},
+       {"lg0", "lyF", "lc1", "lt5", "lw0", "0 0 10 0"},
+       {"ly0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -338,14 +365,19 @@ TEST_F(ReemissionTest, PerTypeOperationsTakeOverridesInTheirOwnPositions) {
   };
   const Case cases[] = {
       {"text: third is the text colour, fourth the base point",
-       [&] { g.S_EntText(0, -1, -1, 5, 7); }, {"cn0 3 3 0 5", "cc7", kFontLine, "ch 0 0 1 0 \"T"}},
+       [&] { g.S_EntText(0, -1, -1, 5, 7); },
+       {"cn0 3 3 0 5", "cc7", kFontLine, "ch 0 0 1 0 \"T"}},
       {"two-point solid: fourth is the solid colour, fifth the width",
-       [&] { g.S_EntSolid2(0, -1, -1, 10, 255, 8); }, {"lc10 255", "lw8", "sl 0 0 1 0"}},
+       [&] { g.S_EntSolid2(0, -1, -1, 10, 255, 8); },
+       {"lc10 255", "lw8", "sl 0 0 1 0"}},
       {"second-form circular solid: as the two-point solid",
-       [&] { g.S_EntSolidD(0, -1, -1, 10, 77, 6); }, {"lc10 77", "lw6", "se 0 0 1 1 0 0 0 0"}},
-      {"point: third is the colour, fourth the width", [&] { g.S_EntTen(0, -1, -1, 4, 9); },
+       [&] { g.S_EntSolidD(0, -1, -1, 10, 77, 6); },
+       {"lc10 77", "lw6", "se 0 0 1 1 0 0 0 0"}},
+      {"point: third is the colour, fourth the width",
+       [&] { g.S_EntTen(0, -1, -1, 4, 9); },
        {"pn4", "lw9", "pt 0 0"}},
-      {"an index outside the store writes nothing", [&] { g.S_EntSolid2(1, -1, -1, -1, 0, -1); },
+      {"an index outside the store writes nothing",
+       [&] { g.S_EntSolid2(1, -1, -1, -1, 0, -1); },
        {}},
   };
   for (const Case& c : cases) {
@@ -392,7 +424,7 @@ TEST_F(ReemissionTest, PolylinesComeInAscendingNumberWithTheirSegmentsInArrivalO
   ProbeEscape(0);
 
   Allp(kKeep);
-  EXPECT_EQ(Output(g), (Lines{"lg0", "ly0", "lc3", "lt1", "ci 0 0 1", "50 0 51 0",       //
+  EXPECT_EQ(Output(g), (Lines{"lg0", "ly0", "lc3", "lt1", "ci 0 0 1", "50 0 51 0",  //
                               "pl", "10 0 11 0", "lc6", "z1", "11 0 12 0", "lc3", "12 0 13 0", "#",
                               "pl", "30 0 31 0", "31 0 32 0", "#"}));
   // One test in the first pass (7 entities), then one for each of the numbers 1, 2 and 3.
@@ -476,8 +508,8 @@ TEST_F(ReemissionTest, EscapeEmptiesTheWholeBufferAndOnlyClosingLinesFollow) {
   struct Case {
     const char* label;
     bool polylineForm;
-    int pressAt;     // the Escape test that finds the key down
-    int curLGrp;     // the closing group (layer 5); the lines sent last were group 2, layer 5
+    int pressAt;  // the Escape test that finds the key down
+    int curLGrp;  // the closing group (layer 5); the lines sent last were group 2, layer 5
     Lines expected;
   };
   const Case cases[] = {

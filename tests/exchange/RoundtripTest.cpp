@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange/TJGdata.h"
 #include "exchange/ScratchFolder.h"
+#include "exchange/TJGdata.h"
 #include "util/Text.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "exchange/TJGdata.h"
 #include "exchange/ScratchFolder.h"
+#include "exchange/TJGdata.h"
 #include "util/Platform.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // how the commands' memories interact.
 #include <gtest/gtest.h>
 
+#include "exchange/OutputCase.h"
 #include "exchange/TJGdata.h"
 #include "exchange/TJGdataTestAccess.h"
-#include "exchange/OutputCase.h"
 
 namespace {
 

@@ -58,7 +58,8 @@ inline int PutCircle(TJGdata& g, const TJwwEntAttr& att, double cx, double cy, d
 /// The buffered output lines, as UTF-8.
 inline std::vector<std::string> Output(const TJGdata& g) {
   std::vector<std::string> lines;
-  for (int k = 0; k < g.t_MemN; ++k) lines.push_back(util::ToUtf8(g.t_Mem[static_cast<std::size_t>(k)]));
+  for (int k = 0; k < g.t_MemN; ++k)
+    lines.push_back(util::ToUtf8(g.t_Mem[static_cast<std::size_t>(k)]));
   return lines;
 }
 

@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "exchange/TJGdata.h"
 #include "exchange/ModelDump.h"
+#include "exchange/TJGdata.h"
 #include "util/Platform.h"
 #include "util/Text.h"
 
@@ -29,8 +29,8 @@ std::string StoreOf(const TJGdata& g) {
 class StoreRoundTripTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    outPath = testing::TempDir() + "qv42_store_roundtrip_" + std::to_string(std::random_device{}()) +
-              ".txt";
+    outPath = testing::TempDir() + "qv42_store_roundtrip_" +
+              std::to_string(std::random_device{}()) + ".txt";
   }
   void TearDown() override { util::RemoveFile(util::FromUtf8(outPath)); }
 

@@ -1,7 +1,5 @@
 // hostsim render: the SVG of a drawing is well-formed and holds one element of the right kind
 // for every entity, where the host would draw it.
-#include "tools/Render.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "tools/HostsimTestSupport.h"
+#include "tools/Render.h"
 #include "tools/XmlTree.h"
 
 namespace {

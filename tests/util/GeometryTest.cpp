@@ -1,9 +1,9 @@
-#include "util/Geometry.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+
+#include "util/Geometry.h"
 
 namespace util {
 namespace {
@@ -48,9 +48,8 @@ TEST(GeometryTest, VectorAngles) {
   struct Case {
     double dx, dy, degrees;
   } cases[] = {
-      {1, 0, 0},         {0, 1, 90},          {-4, 0, 180},         {0, -1, 270},
-      {1, 1, 45},        {-1, -1, 225},       {1e-15, 1e-15, 0},    {0, 0, 0},
-      {1, -1e-12, 0},    {1, 1e-12, 0},       {-1e-13, 0, 180},     {3, -3, 315},
+      {1, 0, 0},         {0, 1, 90}, {-4, 0, 180},   {0, -1, 270},  {1, 1, 45},       {-1, -1, 225},
+      {1e-15, 1e-15, 0}, {0, 0, 0},  {1, -1e-12, 0}, {1, 1e-12, 0}, {-1e-13, 0, 180}, {3, -3, 315},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
@@ -71,8 +70,16 @@ TEST(GeometryTest, NormalizeAngle) {
   struct Case {
     double ang, expected;
   } cases[] = {
-      {-30, 330},           {720, 0},     {359.99999999995, 0}, {1e-11, 0},  {-1e-11, 0},
-      {360, 0},             {0, 0},       {45, 45},             {-720.5, 359.5}, {1080 + 12.5, 12.5},
+      {-30, 330},
+      {720, 0},
+      {359.99999999995, 0},
+      {1e-11, 0},
+      {-1e-11, 0},
+      {360, 0},
+      {0, 0},
+      {45, 45},
+      {-720.5, 359.5},
+      {1080 + 12.5, 12.5},
       {359.9999999, 359.9999999},
   };
   for (const auto& c : cases) {
@@ -94,7 +101,8 @@ TEST(GeometryTest, NormalizeAngleEndsForHugeAngles) {
 TEST(GeometryTest, DistanceAndTolerantEquality) {
   EXPECT_EQ(PointDistance(1, 2, 4, 6), 5);
   EXPECT_EQ(PointDistance(-3, 0, -3, 0), 0);
-  EXPECT_DOUBLE_EQ(PointDistance(0, 0, 1e200, 1e200), std::sqrt(2.0) * 1e200);  // no overflow in the squares
+  EXPECT_DOUBLE_EQ(PointDistance(0, 0, 1e200, 1e200),
+                   std::sqrt(2.0) * 1e200);  // no overflow in the squares
   EXPECT_TRUE(FloatEqual(1, 1 + 5e-11));
   EXPECT_FALSE(FloatEqual(1, 1 + 2e-10));
   EXPECT_TRUE(FloatEqual(-3, -3));

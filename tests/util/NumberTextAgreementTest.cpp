@@ -24,10 +24,14 @@ namespace {
 struct Digits {
   std::string digits;
   int exponent = 0;
-  bool operator==(const Digits& other) const { return digits == other.digits && exponent == other.exponent; }
+  bool operator==(const Digits& other) const {
+    return digits == other.digits && exponent == other.exponent;
+  }
 };
 
-std::ostream& operator<<(std::ostream& out, const Digits& d) { return out << d.digits << " E" << d.exponent; }
+std::ostream& operator<<(std::ostream& out, const Digits& d) {
+  return out << d.digits << " E" << d.exponent;
+}
 
 // What FloatToText must write, from its definition: the 18-digit expansion rounded half up to
 // 15 digits (cut instead of rounded where that would overflow).
@@ -106,7 +110,8 @@ TEST(NumberTextAgreementTest, FloatToTextDigitsAreTheRoundedExpansion) {
   }
   // Values whose 16th to 18th digits sit at the rounding threshold 0.4995 of the 15th digit.
   for (int trial = 0; trial < 20000; ++trial) {
-    const double n = static_cast<double>(100000000000000LL + static_cast<long long>(random() % 900000000000000ULL));
+    const double n = static_cast<double>(100000000000000LL +
+                                         static_cast<long long>(random() % 900000000000000ULL));
     const int e = static_cast<int>(random() % 19) - 4;
     const double unit = std::pow(10.0, e - 14);
     const double v = (n + 0.4995) * unit;
@@ -136,7 +141,8 @@ TEST(NumberTextAgreementTest, TextToFloatOfEveryPlainFormIsTheExtendedConversion
     withPoint.insert(withPoint.size() - static_cast<std::size_t>(fraction), ".");
     const bool negative = random() % 2 == 0;
     if (negative) withPoint.insert(0, "-");
-    const std::string withExponent = (negative ? "-" : "") + mantissa + "e-" + std::to_string(fraction);
+    const std::string withExponent =
+        (negative ? "-" : "") + mantissa + "e-" + std::to_string(fraction);
     SCOPED_TRACE(withPoint);
     const double expected = static_cast<double>(std::strtold(withExponent.c_str(), nullptr));
     ASSERT_EQ(TextToFloat(FromUtf8(withPoint)), expected);
@@ -171,7 +177,8 @@ TEST(NumberTextAgreementTest, LongTextsOfOtherFormsTakeTheGeneralWay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.text));
-    const double expected = c.asExponent ? static_cast<double>(std::strtold(c.asExponent, nullptr)) : 0.0;
+    const double expected =
+        c.asExponent ? static_cast<double>(std::strtold(c.asExponent, nullptr)) : 0.0;
     EXPECT_EQ(TextToFloat(c.text), expected);
   }
 }

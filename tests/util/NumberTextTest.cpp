@@ -1,5 +1,3 @@
-#include "util/NumberText.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -11,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "util/NumberText.h"
 #include "util/Text.h"
 
 namespace util {
@@ -29,14 +28,36 @@ TEST(NumberTextTest, TextToIntReadsDecimalAndHexadecimal) {
     const char16_t* text;
     int expected;
   } cases[] = {
-      {u"12", 12},           {u" 12", 12},          {u"12 ", 0},          {u"+7", 7},
-      {u"-7", -7},           {u"007", 7},           {u"$1F", 31},         {u"x1F", 31},
-      {u"X1f", 31},          {u"0x1F", 31},         {u"0X1f", 31},        {u"-$1F", -31},
-      {u"1.0", 0},           {u"", 0},              {u" ", 0},            {u"+", 0},
-      {u"$", 0},             {u"0x", 0},            {u"12a", 0},          {u"1 2", 0},
-      {u"\uFF11\uFF12", 0},  {u"2147483647", INT_MAX}, {u"2147483648", 0}, {u"-2147483648", INT_MIN},
-      {u"-2147483649", 0},   {u"$7FFFFFFF", INT_MAX}, {u"$80000000", 0},  {u"99999999999999999999", 0},
-      {u"\t12", 0},          {u"- 1", 0},
+      {u"12", 12},
+      {u" 12", 12},
+      {u"12 ", 0},
+      {u"+7", 7},
+      {u"-7", -7},
+      {u"007", 7},
+      {u"$1F", 31},
+      {u"x1F", 31},
+      {u"X1f", 31},
+      {u"0x1F", 31},
+      {u"0X1f", 31},
+      {u"-$1F", -31},
+      {u"1.0", 0},
+      {u"", 0},
+      {u" ", 0},
+      {u"+", 0},
+      {u"$", 0},
+      {u"0x", 0},
+      {u"12a", 0},
+      {u"1 2", 0},
+      {u"\uFF11\uFF12", 0},
+      {u"2147483647", INT_MAX},
+      {u"2147483648", 0},
+      {u"-2147483648", INT_MIN},
+      {u"-2147483649", 0},
+      {u"$7FFFFFFF", INT_MAX},
+      {u"$80000000", 0},
+      {u"99999999999999999999", 0},
+      {u"\t12", 0},
+      {u"- 1", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.text));
@@ -55,14 +76,12 @@ TEST(NumberTextTest, TextToFloatAcceptsOnlyWholeNumbers) {
     const char16_t* text;
     double expected;
   } cases[] = {
-      {u"1.5e3", 1500},   {u" -2", -2},      {u"2,", 0},         {u"1e", 0},
-      {u".5", 0.5},       {u".", 0},         {u"", 0},           {u"5.", 5},
-      {u"+.5e1", 5},      {u"1E+2", 100},    {u"1e-2", 0.01},    {u"2 ", 0},
-      {u"1.2.3", 0},      {u"1,5", 0},       {u"0x10", 0},       {u"abc", 0},
-      {u"- 1", 0},        {u"  +7", 7},      {u"inf", 0},        {u"nan", 0},
-      {u"1e+", 0},        {u"e5", 0},        {u".e5", 0},        {u"-", 0},
-      {u"1e5.0", 0},      {u"1d5", 0},       {u"\t1", 0},        {u"-0.25", -0.25},
-      {u"0.1", 0.1},      {u"00012.5000", 12.5},
+      {u"1.5e3", 1500}, {u" -2", -2}, {u"2,", 0},        {u"1e", 0},    {u".5", 0.5},
+      {u".", 0},        {u"", 0},     {u"5.", 5},        {u"+.5e1", 5}, {u"1E+2", 100},
+      {u"1e-2", 0.01},  {u"2 ", 0},   {u"1.2.3", 0},     {u"1,5", 0},   {u"0x10", 0},
+      {u"abc", 0},      {u"- 1", 0},  {u"  +7", 7},      {u"inf", 0},   {u"nan", 0},
+      {u"1e+", 0},      {u"e5", 0},   {u".e5", 0},       {u"-", 0},     {u"1e5.0", 0},
+      {u"1d5", 0},      {u"\t1", 0},  {u"-0.25", -0.25}, {u"0.1", 0.1}, {u"00012.5000", 12.5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.text));
@@ -102,7 +121,7 @@ TEST(NumberTextTest, TextToFloatRoundsInExtendedPrecisionFirst) {
     double expected;
   } cases[] = {
       {u"1.000000000000000111022302462515654042363166809082031250001", 1.0},  // 1.0000000000000002
-      {u"53.04479450442388", 53.044794504423876},                            // 53.04479450442388
+      {u"53.04479450442388", 53.044794504423876},                             // 53.04479450442388
       {u"9007199254740993.0001", 9007199254740992.0},                         // 9007199254740994
   };
   for (const auto& c : cases) {
@@ -186,8 +205,9 @@ TEST(NumberTextTest, FloatToTextWritesNonFiniteAsZero) {
 // Found by fuzzing: rounding the largest doubles up to 15 digits wrote a text that overflows on
 // reading, so a finite value came back as 0.
 TEST(NumberTextTest, LargestDoublesReadBackFinite) {
-  for (double value : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
-                       std::nextafter(std::numeric_limits<double>::max(), 0.0), 1.797693134862315e308}) {
+  for (double value :
+       {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+        std::nextafter(std::numeric_limits<double>::max(), 0.0), 1.797693134862315e308}) {
     const std::u16string text = FloatToText(value);
     SCOPED_TRACE(ToUtf8(text));
     const double back = TextToFloat(text);
@@ -201,9 +221,11 @@ TEST(NumberTextTest, LargestDoublesReadBackFinite) {
 TEST(NumberTextTest, FifteenDigitNumbersSurviveWriteAndRead) {
   std::mt19937_64 random(7);
   for (int trial = 0; trial < 20000; ++trial) {
-    const long long mantissa = 100000000000000LL + static_cast<long long>(random() % 900000000000000ULL);
+    const long long mantissa =
+        100000000000000LL + static_cast<long long>(random() % 900000000000000ULL);
     const int power = static_cast<int>(random() % 80) - 40;
-    const double value = TextToFloat(FromUtf8(std::to_string(mantissa) + "e" + std::to_string(power)));
+    const double value =
+        TextToFloat(FromUtf8(std::to_string(mantissa) + "e" + std::to_string(power)));
     const std::u16string text = FloatToText(value);
     SCOPED_TRACE(ToUtf8(text));
     ASSERT_EQ(TextToFloat(text), value);

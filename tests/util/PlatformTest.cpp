@@ -1,5 +1,3 @@
-#include "util/Platform.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "util/Platform.h"
 #include "util/Text.h"
 
 namespace util {
@@ -42,7 +41,8 @@ class PlatformTest : public testing::Test {
   }
   static std::vector<std::u16string> Entries(const fs::path& folder) {
     std::vector<std::u16string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().u16string());
+    for (const auto& entry : fs::directory_iterator(folder))
+      names.push_back(entry.path().filename().u16string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -57,22 +57,55 @@ TEST_F(PlatformTest, LoadDecodesEachEncodingAndLineEnd) {
     TextEncoding encoding;
     std::vector<std::u16string> lines;
   } cases[] = {
-      {"UTF-8 with BOM, CR LF", "\xEF\xBB\xBFhk 0\r\n\xE6\x97\xA5\r\n", TextEncoding::Utf8Bom, {u"hk 0", u"日"}},
-      {"UTF-16 LE, CR", std::string("\xFF\xFE" "a\0\r\0\xE5\x65\r\0", 10), TextEncoding::Utf16LE, {u"a", u"日"}},
-      {"UTF-16 BE, LF, no final break", std::string("\xFE\xFF\0a\0\n\x65\xE5", 8), TextEncoding::Utf16BE,
+      {"UTF-8 with BOM, CR LF",
+       "\xEF\xBB\xBFhk 0\r\n\xE6\x97\xA5\r\n",
+       TextEncoding::Utf8Bom,
+       {u"hk 0", u"日"}},
+      {"UTF-16 LE, CR",
+       std::string("\xFF\xFE"
+                   "a\0\r\0\xE5\x65\r\0",
+                   10),
+       TextEncoding::Utf16LE,
        {u"a", u"日"}},
-      {"code page 932", "hk 0\r\n\x93\xFA\x96\x7B\r\n", TextEncoding::AnsiCodePage, {u"hk 0", u"日本"}},
+      {"UTF-16 BE, LF, no final break",
+       std::string("\xFE\xFF\0a\0\n\x65\xE5", 8),
+       TextEncoding::Utf16BE,
+       {u"a", u"日"}},
+      {"code page 932",
+       "hk 0\r\n\x93\xFA\x96\x7B\r\n",
+       TextEncoding::AnsiCodePage,
+       {u"hk 0", u"日本"}},
       // 0x5C is the second byte of these two characters, not a backslash.
-      {"code page 932, trail byte 0x5C", "\x95\x5C\x83\x5C\\", TextEncoding::AnsiCodePage, {u"表ソ\\"}},
+      {"code page 932, trail byte 0x5C",
+       "\x95\x5C\x83\x5C\\",
+       TextEncoding::AnsiCodePage,
+       {u"表ソ\\"}},
       {"half-width kana", "\xB6\xDE\xB7", TextEncoding::AnsiCodePage, {u"ｶﾞｷ"}},
       {"mixed line ends", "a\r\nb\rc\nd", TextEncoding::AnsiCodePage, {u"a", u"b", u"c", u"d"}},
       {"empty lines", "\r\n\r\n\n\r", TextEncoding::AnsiCodePage, {u"", u"", u"", u""}},
-      {"UTF-8 mixed line ends", "\xEF\xBB\xBF" "a\rb\n\nc", TextEncoding::Utf8Bom, {u"a", u"b", u"", u"c"}},
+      {"UTF-8 mixed line ends",
+       "\xEF\xBB\xBF"
+       "a\rb\n\nc",
+       TextEncoding::Utf8Bom,
+       {u"a", u"b", u"", u"c"}},
       {"empty file", "", TextEncoding::AnsiCodePage, {}},
       {"only a BOM", "\xEF\xBB\xBF", TextEncoding::Utf8Bom, {}},
-      {"invalid UTF-8", "\xEF\xBB\xBF" "a\xFF" "b\r\n\xE6\x97\r\n", TextEncoding::Utf8Bom, {u"a\uFFFDb", u"\uFFFD"}},
-      {"odd-length UTF-16", std::string("\xFF\xFE" "a\0b", 5), TextEncoding::Utf16LE, {u"a\uFFFD"}},
-      {"UTF-16 surrogate pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), TextEncoding::Utf16LE, {u"\U0001F600"}},
+      {"invalid UTF-8",
+       "\xEF\xBB\xBF"
+       "a\xFF"
+       "b\r\n\xE6\x97\r\n",
+       TextEncoding::Utf8Bom,
+       {u"a\uFFFDb", u"\uFFFD"}},
+      {"odd-length UTF-16",
+       std::string("\xFF\xFE"
+                   "a\0b",
+                   5),
+       TextEncoding::Utf16LE,
+       {u"a\uFFFD"}},
+      {"UTF-16 surrogate pair",
+       std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6),
+       TextEncoding::Utf16LE,
+       {u"\U0001F600"}},
   };
   const fs::path file = folder_ / "JWC_TEMP.TXT";
   for (const auto& c : cases) {
@@ -88,7 +121,9 @@ TEST_F(PlatformTest, LoadDecodesEachEncodingAndLineEnd) {
 TEST_F(PlatformTest, LoadReadsOnPastAnInvalidCodePageByte) {
   const fs::path file = folder_ / "bad.txt";
   // A lead byte with no second byte, then an undefined lead byte.
-  WriteBytes(file, "a\x81\r\n\xFF" "b\r\n\x93\xFA");
+  WriteBytes(file,
+             "a\x81\r\n\xFF"
+             "b\r\n\x93\xFA");
   const LoadedText loaded = LoadTextFile(file.u16string());
   ASSERT_TRUE(loaded.ok);
   ASSERT_EQ(loaded.lines.size(), 3u);

@@ -109,9 +109,10 @@ TEST_F(TextLinesTest, LinesOfEveryLengthLoadInBothEncodings) {
       // The streaming reader hands over the same lines, one call each.
       TextEncoding encoding = TextEncoding::Utf16BE;
       std::vector<std::u16string> streamed;
-      ASSERT_TRUE(ReadTextLines(file.u16string(), encoding, [&](const char16_t* units, std::size_t length) {
-        streamed.emplace_back(units, length);
-      }));
+      ASSERT_TRUE(
+          ReadTextLines(file.u16string(), encoding, [&](const char16_t* units, std::size_t length) {
+            streamed.emplace_back(units, length);
+          }));
       EXPECT_EQ(encoding, loaded.encoding);
       EXPECT_EQ(streamed, f.lines);
     }
@@ -134,22 +135,30 @@ TEST_F(TextLinesTest, BreaksAndInvalidBytesAtTheEndOfABlock) {
       {"lead byte at the end of a block", false, a15 + "\x93\xFA", {a15 + "\x93\xFA"}},
       {"lead byte cut off by the line end", false, a15 + "\x93\r\nb", {a15 + "\x93", "b"}},
       {"lead byte at the end of the file", false, a15 + "\x81", {a15 + "\x81"}},
-      {"invalid byte, then ASCII", false, a15 + "\xFF" + a15 + "\x83\x5C", {a15 + "\xFF" + a15 + "\x83\x5C"}},
+      {"invalid byte, then ASCII",
+       false,
+       a15 + "\xFF" + a15 + "\x83\x5C",
+       {a15 + "\xFF" + a15 + "\x83\x5C"}},
       {"a long line without a break", false, std::string(40, 'x'), {std::string(40, 'x')}},
       {"UTF-8 cut off by the line end", true, a15 + "\xE6\x97\nz", {a15 + "\xE6\x97", "z"}},
-      {"UTF-8 at the end of a block", true, "\xE6\x97\xA5" + a15 + "\xE6\x97\xA5", {"\xE6\x97\xA5" + a15 + "\xE6\x97\xA5"}},
+      {"UTF-8 at the end of a block",
+       true,
+       "\xE6\x97\xA5" + a15 + "\xE6\x97\xA5",
+       {"\xE6\x97\xA5" + a15 + "\xE6\x97\xA5"}},
   };
   const fs::path file = folder_ / "JWC_TEMP.TXT";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     WriteBytes(file, (c.utf8 ? "\xEF\xBB\xBF" : "") + c.bytes);
     std::vector<std::u16string> expected;
-    for (const std::string& line : c.lines) expected.push_back(c.utf8 ? FromUtf8(line) : DecodeAnsi(line));
+    for (const std::string& line : c.lines)
+      expected.push_back(c.utf8 ? FromUtf8(line) : DecodeAnsi(line));
     EXPECT_EQ(LoadTextFile(file.u16string()).lines, expected);
   }
 #ifndef _WIN32
   WriteBytes(file, a15 + "\x93\r\nb");
-  EXPECT_EQ(LoadTextFile(file.u16string()).lines, (std::vector<std::u16string>{std::u16string(15, u'a') + u"\uFFFD", u"b"}));
+  EXPECT_EQ(LoadTextFile(file.u16string()).lines,
+            (std::vector<std::u16string>{std::u16string(15, u'a') + u"\uFFFD", u"b"}));
 #endif
 }
 
@@ -184,7 +193,8 @@ TEST_F(TextLinesTest, FilesOfManyReadsLoadAlike) {
     const LoadedText loaded = LoadTextFile(file.u16string());
     ASSERT_TRUE(loaded.ok);
     ASSERT_EQ(loaded.lines.size(), lines.size());
-    for (std::size_t k = 0; k < lines.size(); ++k) ASSERT_EQ(loaded.lines[k], lines[k]) << "line " << k;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+      ASSERT_EQ(loaded.lines[k], lines[k]) << "line " << k;
   }
 }
 
@@ -224,7 +234,8 @@ TEST_F(TextLinesTest, MissingFilePassesOnNoLine) {
   int calls = 0;
   EXPECT_FALSE(ReadTextLines((folder_ / "missing.txt").u16string(), encoding,
                              [&](const char16_t*, std::size_t) { ++calls; }));
-  EXPECT_FALSE(ReadTextLines(folder_.u16string(), encoding, [&](const char16_t*, std::size_t) { ++calls; }));
+  EXPECT_FALSE(
+      ReadTextLines(folder_.u16string(), encoding, [&](const char16_t*, std::size_t) { ++calls; }));
   EXPECT_EQ(calls, 0);
 }
 

@@ -1,9 +1,9 @@
-#include "util/Text.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
+
+#include "util/Text.h"
 
 namespace util {
 namespace {
@@ -14,7 +14,11 @@ TEST(TextTest, BoolAndIntToText) {
   struct Case {
     int value;
     const char16_t* expected;
-  } cases[] = {{0, u"0"}, {-5, u"-5"}, {1234567, u"1234567"}, {INT_MAX, u"2147483647"}, {INT_MIN, u"-2147483648"}};
+  } cases[] = {{0, u"0"},
+               {-5, u"-5"},
+               {1234567, u"1234567"},
+               {INT_MAX, u"2147483647"},
+               {INT_MIN, u"-2147483648"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(IntToText(c.value), c.expected);
@@ -35,8 +39,10 @@ TEST(TextTest, TextPosFindsTheFirstOccurrence) {
     const char16_t* text;
     int expected;
   } cases[] = {
-      {u"E", u"1.5E-5", 3}, {u".", u"500", -1}, {u"", u"500", -1}, {u"", u"", -1},
-      {u"5", u"1.5E-5", 2}, {u"E-5", u"1.5E-5", 3}, {u"1.5E-5!", u"1.5E-5", -1}, {u"寸", u"図寸mm", 1},
+      {u"E", u"1.5E-5", 3},        {u".", u"500", -1},
+      {u"", u"500", -1},           {u"", u"", -1},
+      {u"5", u"1.5E-5", 2},        {u"E-5", u"1.5E-5", 3},
+      {u"1.5E-5!", u"1.5E-5", -1}, {u"寸", u"図寸mm", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.sub) + " in " + ToUtf8(c.text));
@@ -57,7 +63,8 @@ TEST(TextTest, TailAndMidClipToTheText) {
     int i;
     int n;
     const char16_t* expected;
-  } mids[] = {{0, 4, u"1234"}, {-3, 2, u"12"}, {4, 10, u".5"}, {2, 0, u""}, {2, -1, u""}, {6, 1, u""}, {1, 1, u"2"}};
+  } mids[] = {{0, 4, u"1234"}, {-3, 2, u"12"}, {4, 10, u".5"}, {2, 0, u""},
+              {2, -1, u""},    {6, 1, u""},    {1, 1, u"2"}};
   for (const auto& c : mids) {
     SCOPED_TRACE(std::to_string(c.i) + "," + std::to_string(c.n));
     EXPECT_EQ(TextMid(u"1234.5", c.i, c.n), c.expected);
@@ -71,7 +78,9 @@ TEST(TextTest, StripSpacesRemovesBlanksAndControls) {
   } cases[] = {
       {u" \u3000a b ", u"ab"},
       {u" \t \t", u""},
-      {u"a\r\nb\x1F" u"c\x7F", u"abc\x7F"},
+      {u"a\r\nb\x1F"
+       u"c\x7F",
+       u"abc\x7F"},
       {u"\u00A0x", u"\u00A0x"},  // a no-break blank is not one of the three
       {u"図 寸", u"図寸"},
   };
@@ -86,9 +95,10 @@ TEST(TextTest, HalfWidthCharacters) {
     const char16_t* text;
     bool expected;
   } cases[] = {
-      {u" ", true},       {u"~", true},        {u"A", true},        {u"\uFF61", true},   {u"\uFF9F", true},
-      {u"\u3000", false}, {u"\x7F", false},    {u"\uFFA0", false},  {u"\x1F", false},    {u"", false},
-      {u"\uFF60", false}, {u"あ", false},      {u"ab", true},  // whole texts compare, not units
+      {u" ", true},      {u"~", true},       {u"A", true},       {u"\uFF61", true},
+      {u"\uFF9F", true}, {u"\u3000", false}, {u"\x7F", false},   {u"\uFFA0", false},
+      {u"\x1F", false},  {u"", false},       {u"\uFF60", false}, {u"あ", false},
+      {u"ab", true},  // whole texts compare, not units
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.text));

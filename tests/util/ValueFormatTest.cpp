@@ -1,5 +1,3 @@
-#include "util/ValueFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "util/Text.h"
+#include "util/ValueFormat.h"
 
 namespace util {
 namespace {
@@ -43,7 +42,8 @@ TEST(ValueFormatTest, RoundDigitsByMode) {
       {3, 2, 0, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.n) + "/" + std::to_string(c.mode) + " " + std::to_string(c.value));
+    SCOPED_TRACE(std::to_string(c.n) + "/" + std::to_string(c.mode) + " " +
+                 std::to_string(c.value));
     EXPECT_EQ(RoundDigits(c.n, c.mode, c.value), c.expected);
   }
 }
@@ -55,7 +55,8 @@ TEST(ValueFormatTest, RoundDigitsKeepsHugeValues) {
     int n, mode;
     double value;
   } cases[] = {
-      {2, 2, 1e300}, {0, 1, 1e20}, {14, 2, 1e10}, {0, 2, -9.3e18}, {2, 1, -1e300}, {0, 1, 9223372036854775808.0},
+      {2, 2, 1e300},   {0, 1, 1e20},   {14, 2, 1e10},
+      {0, 2, -9.3e18}, {2, 1, -1e300}, {0, 1, 9223372036854775808.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -80,13 +81,13 @@ TEST(ValueFormatTest, FormatFixedWritesExactlyNDecimals) {
       {0, 999999.5, u"1000000", u"1,000,000"},  // the carry adds a group
       {2, 0, u"0.00", u"0.00"},
       {0, 0.5, u"1", u"1"},
-      {0, 2.5, u"3", u"3"},                     // half up, not to even
-      {2, 1.005, u"1.00", u"1.00"},             // 18 digits: 1.00499999999999989
-      {2, 0.005, u"0.01", u"0.01"},             // 18 digits: 5.00000000000000010E-3
+      {0, 2.5, u"3", u"3"},          // half up, not to even
+      {2, 1.005, u"1.00", u"1.00"},  // 18 digits: 1.00499999999999989
+      {2, 0.005, u"0.01", u"0.01"},  // 18 digits: 5.00000000000000010E-3
       {2, 0.001, u"0.00", u"0.00"},
       {3, 1e-10, u"0.000", u"0.000"},
-      {1, -0.04, u"0.0", u"0.0"},               // no sign on a value rounded to zero
-      {-2, 12.5, u"13", u"13"},                 // negative counts as no decimals
+      {1, -0.04, u"0.0", u"0.0"},  // no sign on a value rounded to zero
+      {-2, 12.5, u"13", u"13"},    // negative counts as no decimals
       {4, 0.1, u"0.1000", u"0.1000"},
       {20, 0.1, u"0.10000000000000000600", u"0.10000000000000000600"},  // 18 digits, then zeros
       {0, 1e20, u"100000000000000000000", u"100,000,000,000,000,000,000"},
@@ -125,9 +126,12 @@ TEST(ValueFormatTest, TrimFractionZeros) {
     const char16_t* text;
     const char16_t* expected;
   } cases[] = {
-      {u"1234.500", u"1234.5"}, {u"1,234.000", u"1,234"}, {u"500", u"500"},      {u"0.000", u"0"},
-      {u"1.50E-5", u"1.5E-5"},  {u"10", u"10"},           {u"10.0", u"10"},      {u"100E5", u"100E5"},
-      {u"-0.500", u"-0.5"},     {u"", u""},               {u"2.0E10", u"2E10"},  {u"1.05", u"1.05"},
+      {u"1234.500", u"1234.5"}, {u"1,234.000", u"1,234"},
+      {u"500", u"500"},         {u"0.000", u"0"},
+      {u"1.50E-5", u"1.5E-5"},  {u"10", u"10"},
+      {u"10.0", u"10"},         {u"100E5", u"100E5"},
+      {u"-0.500", u"-0.5"},     {u"", u""},
+      {u"2.0E10", u"2E10"},     {u"1.05", u"1.05"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.text));
@@ -149,7 +153,7 @@ TEST(ValueFormatTest, ToFullWidth) {
       {u"ﾟ", u"°"},
       {u"ｳﾞﾎﾟ", u"ヴポ"},
       {u"ｱﾝ｡｢｣､･ｰ", u"アン。「」、・ー"},
-      {u"ｱﾞ", u"ア゛"},     // not one of the voiced pairs
+      {u"ｱﾞ", u"ア゛"},  // not one of the voiced pairs
       {u"\"'\\ ~", u"\u201D\u2019\uFFE5\u3000\uFF5E"},
       {u"Az!", u"Ａｚ！"},
       {u"全角　漢字\U0001F600", u"全角　漢字\U0001F600"},
@@ -171,8 +175,8 @@ TEST(ValueFormatTest, TextWidthEstimate) {
       {u"12", 2.5, 0, 2.5},
       {u"１２", 2.5, 0, 5},
       {u"A", 2, 1, 1.5},
-      {u"\U0001F600", 3, 1, 4},      // one pair is one character
-      {u"ｶﾞ", 2, 1, 3},              // half-width kana count half
+      {u"\U0001F600", 3, 1, 4},  // one pair is one character
+      {u"ｶﾞ", 2, 1, 3},          // half-width kana count half
       {u"寸法1", 4, 0.5, 11.25},
   };
   for (const auto& c : cases) {

@@ -1,10 +1,9 @@
 // Windows only. <windows.h> comes first on purpose: none of its macros (min, max, ERROR, DELETE)
 // may break a utility header included after it.
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "util/MyFunc.h"
-
-#include <gtest/gtest.h>
 
 namespace util {
 namespace {

@@ -1,7 +1,7 @@
 // Restoring the dialog's saved position without losing it off the screen.
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <climits>
 #include <vector>

@@ -4,7 +4,6 @@
 // Windows spend on any such program, which qv42.exe's own cycle is measured against.
 
 #include <windows.h>
-
 #include <commctrl.h>
 
 namespace {
@@ -45,12 +44,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   if (!RegisterClassExW(&windowClass)) return 1;
 
   HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, kTitle,
-                                WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, 480,
-                                360, nullptr, nullptr, instance, nullptr);
+                                WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                                CW_USEDEFAULT, 480, 360, nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return 1;
-  HWND ok = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 360,
-                            280, 90, 28, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance,
-                            nullptr);
+  HWND ok = CreateWindowExW(
+      0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 360, 280, 90, 28,
+      window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance, nullptr);
   ShowWindow(window, showCommand);
   UpdateWindow(window);
   SetFocus(ok);
