@@ -1,11 +1,12 @@
 // The added dimension: from the nearer outer end of the chain to the indicated point, on the
 // chain's dimension line, always outward. Emits everything into JG's output buffer and writes it.
 
+#include "app/AddedDimension.h"
+
 #include <cmath>
 #include <exception>
 #include <utility>
 
-#include "app/DimOptions.h"
 #include "app/DimText.h"
 #include "app/EndMarkers.h"
 #include "exchange/TJGdata.h"
@@ -18,10 +19,8 @@ const char16_t kZeroLengthMessage[] = u"寸法が「0」になりますので作
 const char16_t kWorkingStatus[] = u"処理中です";
 const char16_t kWritingStatus[] = u"ファイル生成中です";
 
-// Attribute bit 4 ("z3") goes before every entity of the dimension.
-constexpr int kDimensionAttr = 4;
 // Text kind of the value text ("cs") and its base point (bottom left).
-constexpr int kValueTextKind = 2;
+constexpr int kValueTextKind = exchange::kDimensionTextKind;
 constexpr int kValueTextBase = 0;
 
 struct Point {
@@ -72,7 +71,7 @@ AddedDimensionOutcome Refused(AddedDimensionResult result, const char16_t* messa
 AddedDimensionOutcome Compute(const DimOptions& options, TJGdata& JG, ChainState& chain,
                               const std::u16string& tempFilePath,
                               const std::function<void(const std::u16string&)>& setStatus) {
-  const int lgrp = JG.CurLGrp >= 0 && JG.CurLGrp < 16 ? JG.CurLGrp : 0;
+  const int lgrp = exchange::IsLayerNumber(JG.CurLGrp) ? JG.CurLGrp : 0;
   // A group scale at or below 1e-10 (zero, negative, unreadable) is none a drawing can have. The
   // settings reader takes such a stored scale for 1, so the chain is placed in scale 1 too, or the
   // next run of either tool would find its points moved.

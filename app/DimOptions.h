@@ -1,12 +1,10 @@
 #pragma once
-// What the added-dimension computation needs from the dialog and from the chain, and the
-// computation itself. TForm1::RunGaibuProc copies its controls into DimOptions, keeps the chain in
-// a ChainState and calls AddDimension; everything after that depends on these values and JG only.
+// What the added-dimension computation needs from the dialog and from the chain.
+// TForm1::RunGaibuProc copies its controls into DimOptions, keeps the chain in a ChainState and
+// calls AddDimension (app/AddedDimension.h); everything after that depends on these values and JG
+// only.
 
-#include <functional>
 #include <string>
-
-class TJGdata;
 
 /// The dialog's values as the computation reads them. Numbers come from the edit boxes through
 /// TextToFloat (so an unreadable entry is 0); kinds and indices are the controls' item indices.
@@ -45,27 +43,3 @@ struct ChainState {
   double p2x = 0.0, p2y = 0.0;
   double p3x = 0.0, p3y = 0.0;
 };
-
-enum class AddedDimensionResult {
-  Done,               ///< commands emitted and the exchange file written
-  WriteFailed,        ///< as Done, but the exchange file could not be replaced (the host keeps
-                      ///< its own); the run goes on as for Done, nothing is shown
-  RefusedInside,      ///< the indicated point lies on the chain: nothing emitted, chain unchanged
-  RefusedZeroLength,  ///< nothing emitted, but the chain already ends at the indicated point
-};
-
-struct AddedDimensionOutcome {
-  AddedDimensionResult result = AddedDimensionResult::Done;
-  /// For a refusal, the text of the confirmation box to show; empty otherwise.
-  std::u16string message;
-};
-
-/// Adds one dimension to the chain, from its nearer outer end to indicated point 1 of JG, and
-/// writes JG's output buffer to tempFilePath. Unless the point lies inside the chain, the chain
-/// is moved on before anything else can refuse: its outer ends (left first) and its line point
-/// in the current scale, with plg, psc and pjk set to JG's layer group, its scale and axis angle.
-/// setStatus receives the progress texts for the status label and must repaint it at once; it
-/// may be empty. Never throws.
-AddedDimensionOutcome AddDimension(const DimOptions& options, TJGdata& JG, ChainState& chain,
-                                   const std::u16string& tempFilePath,
-                                   const std::function<void(const std::u16string&)>& setStatus);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exchange/EntityCodes.h"
 #include "exchange/TJGdata.h"
 #include "util/Geometry.h"
 #include "util/Text.h"
@@ -12,7 +13,7 @@ namespace {
 
 // The caller's own degree conversions use the true pi (the geometry utilities keep their own,
 // slightly smaller factor).
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
+using util::kPi;
 
 // An axis angle that is 90 up to rounding noise keeps its text reading bottom-up instead of
 // flipping it to 270.
@@ -32,10 +33,10 @@ std::u16string AffixOrNone(const std::u16string& affix) {
 }  // namespace
 
 DimTextStyle SelectDimTextStyle(int textStyle, const TJGdata& JG) {
-  if (textStyle >= 1 && textStyle <= 10) return StyleOf(JG, textStyle);
+  if (exchange::IsPredefinedTextType(textStyle)) return StyleOf(JG, textStyle);
   const int mjs = JG.CurMjs;
   if (mjs == 0) return DimTextStyle{0, JG.CurMjsW, JG.CurMjsH, JG.CurMjsD, JG.CurMjsC};
-  if (mjs < 1 || mjs > 10) return StyleOf(JG, 1);
+  if (!exchange::IsPredefinedTextType(mjs)) return StyleOf(JG, 1);
   return StyleOf(JG, mjs);
 }
 

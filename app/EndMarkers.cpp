@@ -3,15 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "app/AddedDimension.h"
 #include "exchange/TJGdata.h"
 #include "util/Geometry.h"
 
 namespace {
-
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
-
-// Attribute bit 4 ("z3") goes before every entity of the dimension.
-constexpr int kDimensionAttr = 4;
 
 // What each point marker of the host takes along the line at scale 1, paper mm. These are the
 // tool's fixed allowances, not measured from how the host draws them.
@@ -24,7 +20,7 @@ constexpr std::array<double, 12> kPointFootprint = {
     kSmallMark, kDiagonalMark, kLargeMark, kDiagonalMark, kLargeMark,
 };
 
-long double Radians(long double degrees) { return degrees * kPi / 180; }
+long double Radians(long double degrees) { return degrees * util::kPi / 180; }
 
 double WrapBelow360(double angle) { return angle >= 360.0 ? angle - 360.0 : angle; }
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/DimOptions.h"
+#include "app/AddedDimension.h"
 #include "app/SettingsFile.h"
 #include "exchange/TJGdata.h"
 #include "util/NumberText.h"
@@ -50,7 +50,7 @@ void TForm1::BuildTextTypeList() {
   ComboBox3.ItemIndex = -1;
   ComboBox3.Items.push_back(u"現在の文字種(" +
                             (JG->CurMjs != 0 ? u"No" + IntToText(JG->CurMjs) + u")" : u"Free)"));
-  for (int n = 1; n <= 10; ++n) {
+  for (int n = 1; n <= exchange::kTextTypeCount; ++n) {
     const TJwwMojisyu& type = JG->Mojisyu[static_cast<std::size_t>(n)];
     ComboBox3.Items.push_back(u"No" + IntToText(n) + u":" + u" W" + FloatToText(type.MjsW) + u" H" +
                               FloatToText(type.MjsH) + u" D" + FloatToText(type.MjsD));

@@ -4,22 +4,26 @@
 #include <cstddef>
 #include <vector>
 
+#include "exchange/EntityCodes.h"
 #include "exchange/TJGdata.h"
 #include "util/Geometry.h"
 #include "util/NumberText.h"
 #include "util/Text.h"
+#include "util/Tolerances.h"
+
+using namespace exchange;  // the host's codes and ranges
 
 namespace {
 
 // Degenerate input is refused with the library's geometric tolerance, compared in double: a
 // radius of exactly 1e-10 is no radius.
-constexpr double kEps = util::kGeomEpsilon;
+using util::kGeomEpsilon;
 
-bool Tiny(double v) { return std::fabs(v) <= kEps; }
+bool Tiny(double v) { return std::fabs(v) <= kGeomEpsilon; }
 
 bool SamePoint(double xa, double ya, double xb, double yb) {
-  return std::fabs(static_cast<long double>(xb) - xa) < kEps &&
-         std::fabs(static_cast<long double>(yb) - ya) < kEps;
+  return std::fabs(static_cast<long double>(xb) - xa) < kGeomEpsilon &&
+         std::fabs(static_cast<long double>(yb) - ya) < kGeomEpsilon;
 }
 
 // The measured length of a dimension line as its value text: rounded half up to a multiple of
@@ -59,14 +63,14 @@ void TJGdata::A_Ltp(int ltp, int mode) {
 }
 
 void TJGdata::A_Wid(int wid) {
-  if (wid == -1) wid = CurWid;
-  if (wid < 0 || wid > 30000) wid = 0;
+  if (wid == kCurrentWidth) wid = CurWid;
+  if (wid < 0 || wid > kMaxWidth) wid = 0;
   w_Wid = wid;
 }
 
 void TJGdata::A_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
   if (mode == 1) col = GetColorItems(col);
-  if (mjs < 0 || mjs > 10) {
+  if (mjs < 0 || mjs > kTextTypeCount) {
     mjs = CurMjs;
     if (CurMjs == 0) {
       mw = CurMjsW;
@@ -84,7 +88,7 @@ void TJGdata::A_Mjs(int mjs, double mw, double mh, double md, int col, int mode)
 }
 
 void TJGdata::A_Mbs(int mbs) {
-  if (mbs < 0 || mbs > 8) mbs = 0;
+  if (mbs < 0 || mbs > kMaxBasePoint) mbs = 0;
   w_Mbs = mbs;
 }
 
@@ -99,15 +103,15 @@ void TJGdata::A_PCol(int col, int mode) {
 }
 
 void TJGdata::A_SCol(int col) {
-  if (col < 0 || col > 0xFFFFFF) col = 0;
+  if (col < 0 || col > kMaxColorValue) col = 0;
   w_SlCol = col;
   aSCol = GetColorDisp(col);
 }
 
 void TJGdata::A_SColRGB(int r, int g, int b) {
-  if (r < 0 || r > 255) r = 0;
-  if (g < 0 || g > 255) g = 0;
-  if (b < 0 || b > 255) b = 0;
+  if (r < 0 || r > kMaxComponent) r = 0;
+  if (g < 0 || g > kMaxComponent) g = 0;
+  if (b < 0 || b > kMaxComponent) b = 0;
   const int v = r + 256 * g + 65536 * b;
   w_SlCol = v;
   aSCol = v;
@@ -115,8 +119,8 @@ void TJGdata::A_SColRGB(int r, int g, int b) {
 
 void TJGdata::A_Attr(int att) {
   // The host knows no "z4" together with "z5": bit 8 counts only without bit 16.
-  int bits = (att & 1) + (att & 2) + (att & 4) + (att & 16);
-  if ((att & 8) != 0 && (att & 16) == 0) bits += 8;
+  int bits = (att & kAttr1) + (att & kAttr2) + (att & kAttr3) + (att & kAttr5);
+  if ((att & kAttr4) != 0 && (att & kAttr5) == 0) bits += kAttr4;
   w_Attr = bits;
 }
 
@@ -124,7 +128,7 @@ void TJGdata::A_Attr(int att) {
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
   if (SamePoint(ax1, ay1, ax2, ay2)) return;
-  TJwwEntLine& e = AppendEnt(1, EntLine, EntLineN);
+  TJwwEntLine& e = AppendEnt(EntityType::Line, EntLine, EntLineN);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -136,7 +140,7 @@ void TJGdata::A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, 
 }
 
 void TJGdata::A_Ten(double ax, double ay) {
-  TJwwEntPnt& e = AppendEnt(5, EntPnt, EntPntN);
+  TJwwEntPnt& e = AppendEnt(EntityType::Point, EntPnt, EntPntN);
   e.att.Col = w_PtCol;
   e.px = ax;
   e.py = ay;
@@ -149,7 +153,7 @@ void TJGdata::A_Ten(const TJwwEntAttr& at, double ax, double ay) {
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
   if (acod < -7 || acod > 11) acod = -3;
   if (Tiny(abai)) abai = 1.0;
-  TJwwEntMark& e = AppendEnt(6, EntMark, EntMarkN);
+  TJwwEntMark& e = AppendEnt(EntityType::Mark, EntMark, EntMarkN);
   e.att.Col = w_PtCol;
   e.px = ax;
   e.py = ay;
@@ -164,8 +168,8 @@ void TJGdata::A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, d
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
-  if (ar <= kEps) return;
-  TJwwEntCircle& e = AppendEnt(2, EntCirc, EntCircN);
+  if (ar <= kGeomEpsilon) return;
+  TJwwEntCircle& e = AppendEnt(EntityType::Circle, EntCirc, EntCircN);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -177,9 +181,9 @@ void TJGdata::A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar) {
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
                     double aka) {
-  if (ar <= kEps) return;
+  if (ar <= kGeomEpsilon) return;
   if (Tiny(ah)) ah = 1.0;
-  TJwwEntArc& e = AppendEnt(3, EntArc, EntArcN);
+  TJwwEntArc& e = AppendEnt(EntityType::Arc, EntArc, EntArcN);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -198,8 +202,8 @@ void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
                      const std::u16string& am) {
   if (Tiny(ax2) && Tiny(ay2)) return;
   if (util::StripSpaces(am).empty()) return;
-  if (ano < 0 || ano > 9) ano = 0;
-  TJwwEntText& e = AppendEnt(4, EntText, EntTextN);
+  if (ano < 0 || ano >= kTextKindCount) ano = 0;
+  TJwwEntText& e = AppendEnt(EntityType::Text, EntText, EntTextN);
   e.no = ano;
   AddTextType(e);
   e.x1 = ax1;
@@ -222,7 +226,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
   if (Tiny(tx2) && Tiny(ty2)) return;
   const std::u16string text = util::StripSpaces(m).empty() ? MeasuredText(lx1, ly1, lx2, ly2) : m;
 
-  TJwwEntDim& e = AppendEnt(7, EntDim, EntDimN);
+  TJwwEntDim& e = AppendEnt(EntityType::Dimension, EntDim, EntDimN);
   SetEntAttr(e.lin.att);
   e.lin.CrvNo = 0;
   e.lin.x1 = lx1;
@@ -232,7 +236,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 
   TJwwEntText& t = e.txt;
   SetEntAttr(t.att);
-  t.no = 2;  // a dimension's value text is always of the "cs" kind
+  t.no = kDimensionTextKind;
   AddTextType(t);
   t.x1 = tx1;
   t.y1 = ty1;
@@ -252,14 +256,14 @@ void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, d
   e.lin.att = at;
   e.txt.att = at;
   // A predefined text type brings its own colour, which the value text keeps.
-  if (e.txt.cn >= 1 && e.txt.cn <= 10) {
+  if (IsPredefinedTextType(e.txt.cn)) {
     e.txt.att.Col = Mojisyu[static_cast<std::size_t>(e.txt.cn)].MjsC;
   }
 }
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
   if (SamePoint(ax1, ay1, ax2, ay2)) return;
-  TJwwEntSld2& e = AppendEnt(9, EntSld2, EntSld2N);
+  TJwwEntSld2& e = AppendEnt(EntityType::Solid2, EntSld2, EntSld2N);
   e.Color = w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
@@ -276,7 +280,7 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
       SamePoint(ax3, ay3, ax1, ay1)) {
     return;
   }
-  TJwwEntSld3& e = AppendEnt(10, EntSld3, EntSld3N);
+  TJwwEntSld3& e = AppendEnt(EntityType::Solid3, EntSld3, EntSld3N);
   e.Color = w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
@@ -308,7 +312,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
   } else if (SamePoint(ax4, ay4, ax3, ay3)) {
     A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
   } else {
-    TJwwEntSld4& e = AppendEnt(11, EntSld4, EntSld4N);
+    TJwwEntSld4& e = AppendEnt(EntityType::Solid4, EntSld4, EntSld4N);
     e.Color = w_SlCol;
     e.x1 = ax1;
     e.y1 = ay1;
@@ -343,16 +347,17 @@ void FillRound(T& e, int color, double ax, double ay, double ar, double ah, doub
 }
 
 bool IsRingless(double ar, double ari) {
-  return ari <= kEps || static_cast<long double>(ari) >= static_cast<long double>(ar) - kEps;
+  return ari <= kGeomEpsilon ||
+         static_cast<long double>(ari) >= static_cast<long double>(ar) - kGeomEpsilon;
 }
 
 }  // namespace
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
-  if (ar <= kEps || Tiny(ah)) return;
+  if (ar <= kGeomEpsilon || Tiny(ah)) return;
   if (acod != 0 && acod != 5 && acod != 100 && acod != -1) return;
-  TJwwEntSldC& e = AppendEnt(12, EntSldC, EntSldCN);
+  TJwwEntSldC& e = AppendEnt(EntityType::SolidC, EntSldC, EntSldCN);
   FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.fl = acod;
 }
@@ -364,9 +369,9 @@ void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
-  if (ar <= kEps || Tiny(ah)) return;
+  if (ar <= kGeomEpsilon || Tiny(ah)) return;
   if (acod != 0 && acod != 100) return;
-  TJwwEntSldC& e = AppendEnt(13, EntSldE, EntSldEN);
+  TJwwEntSldC& e = AppendEnt(EntityType::SolidE, EntSldE, EntSldEN);
   FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.fl = acod;
 }
@@ -378,8 +383,8 @@ void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
-  if (ar <= kEps || IsRingless(ar, ari) || Tiny(ah)) return;
-  TJwwEntSldD& e = AppendEnt(14, EntSldO, EntSldON);
+  if (ar <= kGeomEpsilon || IsRingless(ar, ari) || Tiny(ah)) return;
+  TJwwEntSldD& e = AppendEnt(EntityType::SolidO, EntSldO, EntSldON);
   FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.ri = ari;
 }
@@ -391,8 +396,8 @@ void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
-  if (ar <= kEps || IsRingless(ar, ari) || Tiny(ah)) return;
-  TJwwEntSldD& e = AppendEnt(15, EntSldG, EntSldGN);
+  if (ar <= kGeomEpsilon || IsRingless(ar, ari) || Tiny(ah)) return;
+  TJwwEntSldD& e = AppendEnt(EntityType::SolidG, EntSldG, EntSldGN);
   FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.ri = ari;
 }

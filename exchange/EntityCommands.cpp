@@ -5,10 +5,12 @@
 #include <limits>
 
 #include "exchange/CommandLine.h"
+#include "exchange/EntityCodes.h"
 #include "exchange/TJGdata.h"
 #include "util/Geometry.h"
 #include "util/NumberText.h"
 #include "util/Text.h"
+#include "util/Tolerances.h"
 
 using exchange::CommandLine;
 
@@ -17,10 +19,9 @@ namespace {
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the tolerance below is compared in the x87 extended format");
 
-// Below this a length, radius or coordinate difference counts as zero. The comparisons run in
-// extended precision with the extended value nearest to 1e-10: a double argument equal to the
-// double nearest to 1e-10 lies a little above it and counts as non-zero.
-constexpr long double kTiny = 1e-10L;
+// Below this a length, radius or coordinate difference counts as zero, compared in extended
+// precision.
+constexpr long double kTiny = util::kGeomEpsilonExtended;
 
 bool IsTiny(double v) { return std::fabs(static_cast<long double>(v)) <= kTiny; }
 // For radii: a negative one is as empty as a zero one.
@@ -43,9 +44,8 @@ bool IsSolidDCode(int cod) { return cod == 0 || cod == 100; }
 
 // Tags of the text kinds 1 to 9; any other kind is written as a plain text ("ch").
 const char16_t* TextTag(int no) {
-  static const char16_t* const kTags[] = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                          u"cp", u"ct", u"ck", u"cz", u"c2"};
-  return (no >= 1 && no <= 9) ? kTags[no] : kTags[0];
+  using exchange::kTextKindTags;
+  return (no >= 1 && no < exchange::kTextKindCount) ? kTextKindTags[no] : kTextKindTags[0];
 }
 
 // A dimension's own length as its text, rounded half up to a multiple of the tolerance: the text

@@ -2,6 +2,8 @@
 // line-type list conversions.
 #include "exchange/TJGdata.h"
 
+using namespace exchange;  // the host's codes and table sizes
+
 namespace {
 
 // The host's default font; the pending font starts as it.
@@ -64,7 +66,7 @@ void TJGdata::DataInit() {
   ZumenXsize = 1189.0;
   ZumenYsize = 841.0;
   Mojisyu[0] = TJwwMojisyu{};
-  for (int k = 1; k <= 10; ++k) Mojisyu[k] = TJwwMojisyu{3.0, 3.0, 0.0, 2};
+  for (int k = 1; k <= kTextTypeCount; ++k) Mojisyu[k] = TJwwMojisyu{3.0, 3.0, 0.0, 2};
   Zusun = false;
   AreaX1 = AreaY1 = AreaX2 = AreaY2 = 0.0;
 
@@ -83,10 +85,10 @@ void TJGdata::DataInit() {
   IPoints.assign(kIPointCount, TJwwIndPoint{});
   IPointN = 0;
   WidF = false;
-  LGrpStat.assign(16, 0);
-  LGrpName.assign(16, std::u16string());
-  LayStat.assign(256, 0);
-  LayName.assign(256, std::u16string());
+  LGrpStat.assign(kLayerGroupCount, 0);
+  LGrpName.assign(kLayerGroupCount, std::u16string());
+  LayStat.assign(kLayerCount, 0);
+  LayName.assign(kLayerCount, std::u16string());
 
   EntN = 0;
   EntNo.clear();
@@ -208,7 +210,7 @@ int TJGdata::GetColorDisp(int col) {
 void TJGdata::AddTextType(TJwwEntText& t) {
   t.cc = w_Mbs;
   t.cn = w_Mjs;
-  if (t.cn >= 1 && t.cn <= 10) {
+  if (IsPredefinedTextType(t.cn)) {
     const TJwwMojisyu& m = Mojisyu[static_cast<std::size_t>(t.cn)];
     t.mw = m.MjsW;
     t.mh = m.MjsH;

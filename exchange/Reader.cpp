@@ -10,16 +10,15 @@
 #include <emmintrin.h>
 #endif
 
+#include "exchange/EntityCodes.h"
 #include "exchange/TJGdata.h"
 #include "util/NumberText.h"
 #include "util/Platform.h"
+#include "util/Tolerances.h"
+
+using namespace exchange;  // the host's codes and table sizes
 
 namespace {
-
-// Solid corners closer than this on both axes are one corner. Corners the host means to be one
-// are written with the same digits; the tolerance is far below the geometric one so that the
-// distinct corners of a tiny solid are never merged.
-constexpr double kSolidCornerEps = 1e-12;
 
 using Field = std::u16string_view;
 
@@ -80,16 +79,15 @@ int HexDigitAt(Field f0, std::size_t pos) {
 int ToInt(Field f) { return util::TextToInt(f.data(), f.size()); }
 
 bool SamePoint(double xa, double ya, double xb, double yb) {
-  return std::fabs(xb - xa) <= kSolidCornerEps && std::fabs(yb - ya) <= kSolidCornerEps;
+  return std::fabs(xb - xa) <= util::kSolidCornerEpsilon &&
+         std::fabs(yb - ya) <= util::kSolidCornerEpsilon;
 }
 
 // Text kind by tag: 0 "ch" … 9 "c2"; -1 for any other field.
 int TextKind(Field f0) {
-  static const char16_t* const kTags[] = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                          u"cp", u"ct", u"ck", u"cz", u"c2"};
   if (f0.size() != 2 || f0[0] != u'c') return -1;
-  for (int k = 0; k < 10; ++k) {
-    if (f0[1] == kTags[k][1]) return k;
+  for (int k = 0; k < kTextKindCount; ++k) {
+    if (f0[1] == kTextKindTags[k][1]) return k;
   }
   return -1;
 }
@@ -223,7 +221,7 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
     t.st = F(5);
   };
   auto AddSolid2 = [this](double x1, double y1, double x2, double y2) {
-    TJwwEntSld2& e = AppendEnt(9, EntSld2, EntSld2N);
+    TJwwEntSld2& e = AppendEnt(EntityType::Solid2, EntSld2, EntSld2N);
     e.Color = w_SlCol;
     e.x1 = x1;
     e.y1 = y1;
@@ -231,7 +229,7 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
     e.y2 = y2;
   };
   auto AddSolid3 = [this](double x1, double y1, double x2, double y2, double x3, double y3) {
-    TJwwEntSld3& e = AppendEnt(10, EntSld3, EntSld3N);
+    TJwwEntSld3& e = AppendEnt(EntityType::Solid3, EntSld3, EntSld3N);
     e.Color = w_SlCol;
     e.x1 = x1;
     e.y1 = y1;
@@ -252,8 +250,9 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
       Jikukaku = Num(1);
       return;
     }
-    if (Is(f0, u"hs") && n >= 17) {
-      for (int g = 0; g < 16; ++g) LGrpScale[static_cast<std::size_t>(g)] = Num(g + 1);
+    if (Is(f0, u"hs") && n >= 1 + kLayerGroupCount) {
+      for (int g = 0; g < kLayerGroupCount; ++g)
+        LGrpScale[static_cast<std::size_t>(g)] = Num(g + 1);
       return;
     }
     if (Is(f0, u"hzs") && n >= 3) {
@@ -261,21 +260,25 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
       ZumenYsize = Num(2);
       return;
     }
-    if (n >= 11) {
+    if (n >= 1 + kTextTypeCount) {
       if (Is(f0, u"hcw")) {
-        for (int k = 1; k <= 10; ++k) Mojisyu[static_cast<std::size_t>(k)].MjsW = Num(k);
+        for (int k = 1; k <= kTextTypeCount; ++k)
+          Mojisyu[static_cast<std::size_t>(k)].MjsW = Num(k);
         return;
       }
       if (Is(f0, u"hch")) {
-        for (int k = 1; k <= 10; ++k) Mojisyu[static_cast<std::size_t>(k)].MjsH = Num(k);
+        for (int k = 1; k <= kTextTypeCount; ++k)
+          Mojisyu[static_cast<std::size_t>(k)].MjsH = Num(k);
         return;
       }
       if (Is(f0, u"hcd")) {
-        for (int k = 1; k <= 10; ++k) Mojisyu[static_cast<std::size_t>(k)].MjsD = Num(k);
+        for (int k = 1; k <= kTextTypeCount; ++k)
+          Mojisyu[static_cast<std::size_t>(k)].MjsD = Num(k);
         return;
       }
       if (Is(f0, u"hcc")) {
-        for (int k = 1; k <= 10; ++k) Mojisyu[static_cast<std::size_t>(k)].MjsC = Int(k);
+        for (int k = 1; k <= kTextTypeCount; ++k)
+          Mojisyu[static_cast<std::size_t>(k)].MjsC = Int(k);
         return;
       }
     }
@@ -305,11 +308,11 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
       }
       // The pending group / layer can hold anything after the additions set them; only the
       // reader's own values (0 to 15) name a table entry.
-      if (w_LGrp >= 0 && w_LGrp <= 15) {
+      if (IsLayerNumber(w_LGrp)) {
         if (isLgn) {
           LGrpName[static_cast<std::size_t>(w_LGrp)] = std::move(name);
-        } else if (w_Lay >= 0 && w_Lay <= 15) {
-          LayName[static_cast<std::size_t>(w_LGrp * 16 + w_Lay)] = std::move(name);
+        } else if (IsLayerNumber(w_Lay)) {
+          LayName[static_cast<std::size_t>(w_LGrp * kLayersPerGroup + w_Lay)] = std::move(name);
         }
       }
       return;
@@ -332,8 +335,8 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
         w_FlgLay = false;
       }
       w_Lay = l;
-      if (n >= 2 && w_LGrp >= 0 && w_LGrp <= 15) {
-        LayStat[static_cast<std::size_t>(w_LGrp * 16 + l)] = Int(1);
+      if (n >= 2 && IsLayerNumber(w_LGrp)) {
+        LayStat[static_cast<std::size_t>(w_LGrp * kLayersPerGroup + l)] = Int(1);
       }
       w_CrvFl = false;
       return;
@@ -345,7 +348,7 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
         w_FlgCol = false;
       }
       w_Col = c;
-      if (c == 10 && n >= 2) w_SlCol = Int(1);
+      if (c == kSolidColor && n >= 2) w_SlCol = Int(1);
       w_CrvFl = false;
       return;
     }
@@ -468,7 +471,7 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
     }
     if (Is(f0, u"ci")) {
       if (n == 4) {
-        TJwwEntCircle& e = AppendEnt(2, EntCirc, EntCircN);
+        TJwwEntCircle& e = AppendEnt(EntityType::Circle, EntCirc, EntCircN);
         e.cx = Num(1);
         e.cy = Num(2);
         e.cr = Num(3);
@@ -476,7 +479,7 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
         return;
       }
       if (n >= 8) {
-        TJwwEntArc& e = AppendEnt(3, EntArc, EntArcN);
+        TJwwEntArc& e = AppendEnt(EntityType::Arc, EntArc, EntArcN);
         e.cx = Num(1);
         e.cy = Num(2);
         e.cr = Num(3);
@@ -490,22 +493,22 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
     }
     const int kind = TextKind(f0);
     if (kind >= 0 && n >= 6) {
-      if (w_DimFl && kind == 2) {
+      if (w_DimFl && kind == kDimensionTextKind) {
         // "msg", a bare line, then this "cs" line: one dimension object of the host.
-        TJwwEntDim& d = AppendEnt(7, EntDim, EntDimN);
+        TJwwEntDim& d = AppendEnt(EntityType::Dimension, EntDim, EntDimN);
         d.lin = EntSunLine;
         d.lin.CrvNo = 0;
         SetEntAttr(d.txt.att);
-        FillText(d.txt, 2);
+        FillText(d.txt, kDimensionTextKind);
       } else {
-        FillText(AppendEnt(4, EntText, EntTextN), kind);
+        FillText(AppendEnt(EntityType::Text, EntText, EntTextN), kind);
       }
       EntityDone();
       return;
     }
     if (Is(f0, u"pt")) {
       if (n == 3) {
-        TJwwEntPnt& e = AppendEnt(5, EntPnt, EntPntN);
+        TJwwEntPnt& e = AppendEnt(EntityType::Point, EntPnt, EntPntN);
         e.px = Num(1);
         e.py = Num(2);
         e.att.Col = w_PtCol;
@@ -513,7 +516,7 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
         return;
       }
       if (n >= 6) {
-        TJwwEntMark& e = AppendEnt(6, EntMark, EntMarkN);
+        TJwwEntMark& e = AppendEnt(EntityType::Mark, EntMark, EntMarkN);
         e.px = Num(1);
         e.py = Num(2);
         e.bai = Num(3);
@@ -525,7 +528,7 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
       }
     }
     if (Is(f0, u"BL") && n >= 4) {
-      TJwwEntBlk& e = AppendEnt(8, EntBlk, EntBlkN);
+      TJwwEntBlk& e = AppendEnt(EntityType::Block, EntBlk, EntBlkN);
       e.px = Num(1);
       e.py = Num(2);
       e.nam = F(3);
@@ -570,7 +573,7 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
           } else if (p12) {
             AddSolid3(x1, y1, x3, y3, x4, y4);
           } else {
-            TJwwEntSld4& e = AppendEnt(11, EntSld4, EntSld4N);
+            TJwwEntSld4& e = AppendEnt(EntityType::Solid4, EntSld4, EntSld4N);
             e.Color = w_SlCol;
             e.x1 = x1;
             e.y1 = y1;
@@ -589,8 +592,8 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
     if (n >= 9 && f0.size() == 2 && f0[0] == u's') {
       const char16_t k = f0[1];
       if (k == u'c' || k == u'e') {
-        TJwwEntSldC& e =
-            k == u'c' ? AppendEnt(12, EntSldC, EntSldCN) : AppendEnt(13, EntSldE, EntSldEN);
+        TJwwEntSldC& e = k == u'c' ? AppendEnt(EntityType::SolidC, EntSldC, EntSldCN)
+                                   : AppendEnt(EntityType::SolidE, EntSldE, EntSldEN);
         e.Color = w_SlCol;
         e.cx = Num(1);
         e.cy = Num(2);
@@ -604,8 +607,8 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
         return;
       }
       if (k == u'o' || k == u'g') {
-        TJwwEntSldD& e =
-            k == u'o' ? AppendEnt(14, EntSldO, EntSldON) : AppendEnt(15, EntSldG, EntSldGN);
+        TJwwEntSldD& e = k == u'o' ? AppendEnt(EntityType::SolidO, EntSldO, EntSldON)
+                                   : AppendEnt(EntityType::SolidG, EntSldG, EntSldGN);
         e.Color = w_SlCol;
         e.cx = Num(1);
         e.cy = Num(2);
@@ -631,7 +634,7 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
       EntSunLine.x2 = Num(2);
       EntSunLine.y2 = Num(3);
     } else {
-      TJwwEntLine& e = AppendEnt(1, EntLine, EntLineN);
+      TJwwEntLine& e = AppendEnt(EntityType::Line, EntLine, EntLineN);
       e.CrvNo = w_CrvFl ? w_CrvNo : 0;
       e.x1 = Num(0);
       e.y1 = Num(1);

@@ -4,15 +4,18 @@
 #include <cstddef>
 #include <vector>
 
+#include "exchange/EntityCodes.h"
 #include "exchange/TJGdata.h"
 #include "util/Platform.h"
+
+using exchange::EntityType;
+using exchange::IsLayerNumber;
+using exchange::kSolidColor;
 
 namespace {
 
 // The arrival positions tested for Escape in the first pass: every hundredth.
 constexpr int kEscapeStride = 100;
-
-bool IsLayerNumber(int v) { return v >= 0 && v <= 15; }
 
 // A per-type operation may be called alone; an index outside the store writes nothing.
 bool InStore(int i, int count) { return i >= 0 && i < count; }
@@ -32,12 +35,12 @@ void TJGdata::EntPen(const TJwwEntAttr& at, int a3, int a4, int a5) {
 
 void TJGdata::EntSolidColor(const TJwwEntAttr& at, int color, int a3, int a8) {
   if (a3 == -1) {
-    if (at.Col == 10) {
+    if (at.Col == kSolidColor) {
       S_SCol(color);
     } else {
       S_Col(at.Col, 0);
     }
-  } else if (a3 == 10) {
+  } else if (a3 == kSolidColor) {
     S_SCol(a8);
   } else {
     S_Col(a3, 0);
@@ -81,7 +84,7 @@ void TJGdata::S_EntLine(int i, int j, int& cn, int a1, int a2, int a3, int a4, i
   bool goesOn = false;
   if (cn > 0 && j >= -1 && j < EntN - 1) {
     const TJwwEntNo& next = EntNo[static_cast<std::size_t>(j) + 1];
-    goesOn = next.yn == 1 && InStore(next.no, EntLineN) &&
+    goesOn = next.yn == exchange::Code(EntityType::Line) && InStore(next.no, EntLineN) &&
              EntLine[static_cast<std::size_t>(next.no)].CrvNo == cn;
   }
   if (!goesOn) {
@@ -219,51 +222,52 @@ void TJGdata::S_EntSolidG(int i, int a1, int a2, int a3, int a4) {
 
 void TJGdata::EntAtArrival(int k, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
   const TJwwEntNo& e = EntNo[static_cast<std::size_t>(k)];
-  switch (e.yn) {
-    case 1:
+  switch (static_cast<EntityType>(e.yn)) {
+    case EntityType::Line:
       S_EntLine(e.no, a1, a2, a3, a4, a5);
       break;
-    case 2:
+    case EntityType::Circle:
       S_EntCircle(e.no, a1, a2, a3, a4, a5);
       break;
-    case 3:
+    case EntityType::Arc:
       S_EntArc(e.no, a1, a2, a3, a4, a5);
       break;
-    case 4:
+    case EntityType::Text:
       S_EntText(e.no, a1, a2, a6, a7);
       break;
-    case 5:
+    case EntityType::Point:
       S_EntTen(e.no, a1, a2, a3, a5);
       break;
-    case 6:
+    case EntityType::Mark:
       S_EntMark(e.no, a1, a2, a3, a5);
       break;
-    case 7:
+    case EntityType::Dimension:
       S_EntDim(e.no, a1, a2, a3, a4, a5, a6, a7);
       break;
-    case 9:
+    case EntityType::Solid2:
       S_EntSolid2(e.no, a1, a2, a3, a8, a5);
       break;
-    case 10:
+    case EntityType::Solid3:
       S_EntSolid3(e.no, a1, a2, a3, a8);
       break;
-    case 11:
+    case EntityType::Solid4:
       S_EntSolid4(e.no, a1, a2, a3, a8);
       break;
-    case 12:
+    case EntityType::SolidC:
       S_EntSolidC(e.no, a1, a2, a3, a8);
       break;
-    case 13:
+    case EntityType::SolidE:
       S_EntSolidD(e.no, a1, a2, a3, a8, a5);
       break;
-    case 14:
+    case EntityType::SolidO:
       S_EntSolidO(e.no, a1, a2, a3, a8);
       break;
-    case 15:
+    case EntityType::SolidG:
       S_EntSolidG(e.no, a1, a2, a3, a8);
       break;
+    case EntityType::Block:
     default:
-      break;  // blocks (8) have no command to go back as
+      break;  // blocks have no command to go back as
   }
 }
 
@@ -294,7 +298,7 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
       break;
     }
     const TJwwEntNo& e = EntNo[static_cast<std::size_t>(k)];
-    if (e.yn != 1) {
+    if (e.yn != exchange::Code(EntityType::Line)) {
       EntAtArrival(k, a1, a2, a3, a4, a5, a6, a7, a8);
       continue;
     }

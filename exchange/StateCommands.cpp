@@ -5,10 +5,12 @@
 #include <cstdint>
 
 #include "exchange/CommandLine.h"
+#include "exchange/EntityCodes.h"
 #include "exchange/TJGdata.h"
 #include "util/Text.h"
 
 using exchange::CommandLine;
+using namespace exchange;  // the host's codes and ranges
 
 namespace {
 
@@ -24,22 +26,6 @@ std::u16string Hex(int value) {
   } while (bits != 0);
   return text;
 }
-
-// Widths beyond this are not a width the host knows.
-constexpr int kMaxWidth = 30000;
-// Largest colour value: 8 bits each of red, green and blue.
-constexpr int kMaxColorValue = 0xFFFFFF;
-constexpr int kMaxComponent = 255;
-// Base points 0 (lower left) to 8 (upper right).
-constexpr int kMaxBasePoint = 8;
-constexpr int kMaxTextType = 10;
-// The host's width value meaning "the width in force when the tool started".
-constexpr int kCurrentWidth = -1;
-// The host's colour number of the free solid colour, whose value travels on the same line.
-constexpr int kSolidColor = 10;
-
-// Bits of the attribute flags "z1" to "z5".
-constexpr int kAttr1 = 1, kAttr2 = 2, kAttr3 = 4, kAttr4 = 8, kAttr5 = 16;
 
 }  // namespace
 
@@ -95,7 +81,7 @@ void TJGdata::S_Wid(int wid) {
 
 void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
   if (mode == 1) col = GetColorItems(col);
-  if (mjs < 0 || mjs > kMaxTextType) {
+  if (mjs < 0 || mjs > kTextTypeCount) {
     mjs = CurMjs;
     if (CurMjs == 0) {
       mw = CurMjsW;

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/EntityCodes.h"
+
 /// The attributes of one entity.
 struct TJwwEntAttr {
   int IPNo = 0;  ///< indicated point the entity is tied to ("hhp"); 0 when none
@@ -37,7 +39,8 @@ struct TJwwIndPoint {
   int sta = 0;  ///< how it was picked: 0 plain, 1 "-", 2 "ln", 3 "ci", 4 "ch"
 };
 
-/// One entry of the arrival order: entity-type code and index in the array of that type.
+/// One entry of the arrival order: entity-type code (exchange::EntityType) and index in the
+/// array of that type.
 struct TJwwEntNo {
   int yn = 0;
   int no = 0;
@@ -359,13 +362,13 @@ class TJGdata {
 
  public:
   // ---- Drawing environment the host reports ----
-  bool MojiCode = false;               ///< the file was read as UTF-8; the writer then writes UTF-8
-  double Jikukaku = 0.0;               ///< axis angle, degrees ("hk")
-  std::u16string ZumenFile;            ///< the host's drawing file ("file=")
-  std::array<double, 16> LGrpScale{};  ///< scale of each layer group ("hs")
-  double ZumenXsize = 1189.0, ZumenYsize = 841.0;  ///< paper size, mm ("hzs")
+  bool MojiCode = false;     ///< the file was read as UTF-8; the writer then writes UTF-8
+  double Jikukaku = 0.0;     ///< axis angle, degrees ("hk")
+  std::u16string ZumenFile;  ///< the host's drawing file ("file=")
+  std::array<double, exchange::kLayerGroupCount> LGrpScale{};  ///< scale of each layer group ("hs")
+  double ZumenXsize = 1189.0, ZumenYsize = 841.0;              ///< paper size, mm ("hzs")
   /// The ten text types, indexed 1 to 10; entry 0 is not used.
-  std::array<TJwwMojisyu, 11> Mojisyu{};
+  std::array<TJwwMojisyu, exchange::kTextTypeCount + 1> Mojisyu{};
   std::array<int, kRgbCount> RGB{};                               ///< colour values ("hrgb")
   bool Zusun = false;                                             ///< the host sent "bz"
   double AreaX1 = 0.0, AreaY1 = 0.0, AreaX2 = 0.0, AreaY2 = 0.0;  ///< rectangle ("hn")
@@ -442,11 +445,11 @@ class TJGdata {
       v.resize(static_cast<std::size_t>((count + kGrowBlock - 1) / kGrowBlock) * kGrowBlock);
     }
   }
-  /// Appends one entity of type yn: arrival entry, count, growth, att from the pending state.
-  /// Returns the new record, all fields but att cleared.
+  /// Appends one entity of the given type: arrival entry, count, growth, att from the pending
+  /// state. Returns the new record, all fields but att cleared.
   template <class T>
-  T& AppendEnt(int yn, std::vector<T>& arr, int& n) {
-    SetEntNo(yn, n);
+  T& AppendEnt(exchange::EntityType type, std::vector<T>& arr, int& n) {
+    SetEntNo(exchange::Code(type), n);
     ++n;
     GrowFor(arr, n);
     T& e = arr[static_cast<std::size_t>(n - 1)];
@@ -469,8 +472,6 @@ class TJGdata {
   // ---- Output buffer, state commands, writer (their own .cpp files) ----
   /// SendMem for a line made just for the buffer: moved in, not copied.
   void SendLine(std::u16string&& s);
-
-  // ---- Entity commands ----
 
   // ---- Re-emission ----
   /// Layer group and layer of a re-emitted entity: the override when it is 0 to 15, else stored.

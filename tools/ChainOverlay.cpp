@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "util/Geometry.h"
 #include "util/NumberText.h"
 #include "util/Platform.h"
 #include "util/Text.h"
@@ -11,7 +12,7 @@ namespace hostsim {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = static_cast<double>(util::kPi);
 constexpr const char* kChainColour = "#4060ff";
 constexpr double kChainOpacity = 0.45;
 

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "util/Geometry.h"
+
 namespace hostsim {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = static_cast<double>(util::kPi);
 // Sizes in paper millimetres at scale 1: the lengths the tool allows for each marker along the
 // dimension line (an arrow 7.5, a box or dot 1.25, a slash or tilde the diagonal of a 1.25 box),
 // so that a picture shows what the tool expected to fit between two ends.

@@ -5,14 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "exchange/EntityCodes.h"
 #include "exchange/TJGdata.h"
 #include "tools/PointMarkers.h"
+#include "util/Geometry.h"
 
 namespace hostsim {
 
+using exchange::EntityType;
+
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = static_cast<double>(util::kPi);
 /// Thinnest line drawn, paper mm: the host's thin pen on paper.
 constexpr double kThinLine = 0.18;
 /// Width of a two-point solid, paper mm: it is a band, not a hairline.
@@ -45,9 +49,9 @@ class StoreRenderer {
  private:
   /// Factor from the drawing units of a layer group to those of the picture.
   double GroupFactor(int lgrp) const {
-    if (lgrp < 0 || lgrp > 15) return 1.0;
+    if (!exchange::IsLayerNumber(lgrp)) return 1.0;
     double s = jg.LGrpScale[static_cast<std::size_t>(lgrp)];
-    return s > 1e-10 ? mm / s : 1.0;
+    return s > util::kGeomEpsilon ? mm / s : 1.0;
   }
   Point At(const TJwwEntAttr& att, double x, double y) const {
     double f = GroupFactor(att.LGrp);
@@ -56,7 +60,7 @@ class StoreRenderer {
   std::string PenColour(int col) { return SvgColour(jg.GetColorDisp(col)); }
   std::string SolidColour(const TJwwEntAttr& att, int colour) {
     // Colour 10 is the free solid colour, whose value travels with the solid.
-    return att.Col == 10 ? SvgColour(colour) : PenColour(att.Col);
+    return att.Col == exchange::kSolidColor ? SvgColour(colour) : PenColour(att.Col);
   }
   Style LineStyle(const TJwwEntAttr& att) {
     Style s;
@@ -93,19 +97,19 @@ void StoreRenderer::DrawText(const std::string& cls, const TJwwEntText& t) {
 
 void StoreRenderer::DrawEntity(int yn, int i) {
   std::size_t k = static_cast<std::size_t>(i);
-  switch (yn) {
-    case 1: {
+  switch (static_cast<EntityType>(yn)) {
+    case EntityType::Line: {
       const TJwwEntLine& e = jg.EntLine[k];
       canvas.Line("line", At(e.att, e.x1, e.y1), At(e.att, e.x2, e.y2), LineStyle(e.att));
       break;
     }
-    case 2: {
+    case EntityType::Circle: {
       const TJwwEntCircle& e = jg.EntCirc[k];
       canvas.Circle("circle", At(e.att, e.cx, e.cy), e.cr * GroupFactor(e.att.LGrp),
                     LineStyle(e.att));
       break;
     }
-    case 3: {
+    case EntityType::Arc: {
       const TJwwEntArc& e = jg.EntArc[k];
       double sweep = e.ea - e.sa;
       while (sweep <= 0.0) sweep += 360.0;
@@ -114,22 +118,22 @@ void StoreRenderer::DrawEntity(int yn, int i) {
                         e.sa, sweep, ArcClosure::Open, LineStyle(e.att));
       break;
     }
-    case 4:
+    case EntityType::Text:
       DrawText("text", jg.EntText[k]);
       break;
-    case 5: {
+    case EntityType::Point: {
       const TJwwEntPnt& e = jg.EntPnt[k];
       canvas.Circle("point", At(e.att, e.px, e.py), kPointRadius * mm,
                     FillStyle(PenColour(e.att.Col)));
       break;
     }
-    case 6: {
+    case EntityType::Mark: {
       const TJwwEntMark& e = jg.EntMark[k];
       DrawPointMarker(canvas, At(e.att, e.px, e.py), e.bai, e.ang, e.cod, mm, PenColour(e.att.Col),
                       kThinLine * mm);
       break;
     }
-    case 7: {
+    case EntityType::Dimension: {
       const TJwwEntDim& e = jg.EntDim[k];
       canvas.BeginGroup("dim");
       canvas.Line("", At(e.lin.att, e.lin.x1, e.lin.y1), At(e.lin.att, e.lin.x2, e.lin.y2),
@@ -138,7 +142,7 @@ void StoreRenderer::DrawEntity(int yn, int i) {
       canvas.EndGroup();
       break;
     }
-    case 8: {
+    case EntityType::Block: {
       const TJwwEntBlk& e = jg.EntBlk[k];
       Point p = At(e.att, e.px, e.py);
       double h = kBlockNameHeight * mm;
@@ -154,19 +158,19 @@ void StoreRenderer::DrawEntity(int yn, int i) {
       canvas.EndGroup();
       break;
     }
-    case 9: {
+    case EntityType::Solid2: {
       const TJwwEntSld2& e = jg.EntSld2[k];
       Style s{SolidColour(e.att, e.Color), "none", kSolidBand * mm, "", 1.0};
       canvas.Line("solid", At(e.att, e.x1, e.y1), At(e.att, e.x2, e.y2), s);
       break;
     }
-    case 10: {
+    case EntityType::Solid3: {
       const TJwwEntSld3& e = jg.EntSld3[k];
       canvas.Polygon("solid", {At(e.att, e.x1, e.y1), At(e.att, e.x2, e.y2), At(e.att, e.x3, e.y3)},
                      FillStyle(SolidColour(e.att, e.Color)));
       break;
     }
-    case 11: {
+    case EntityType::Solid4: {
       const TJwwEntSld4& e = jg.EntSld4[k];
       canvas.Polygon("solid",
                      {At(e.att, e.x1, e.y1), At(e.att, e.x2, e.y2), At(e.att, e.x3, e.y3),
@@ -174,9 +178,10 @@ void StoreRenderer::DrawEntity(int yn, int i) {
                      FillStyle(SolidColour(e.att, e.Color)));
       break;
     }
-    case 12:
-    case 13: {
-      const TJwwEntSldC& e = yn == 12 ? jg.EntSldC[k] : jg.EntSldE[k];
+    case EntityType::SolidC:
+    case EntityType::SolidE: {
+      const TJwwEntSldC& e =
+          yn == exchange::Code(EntityType::SolidC) ? jg.EntSldC[k] : jg.EntSldE[k];
       // The second angle is taken as the angle swept from the first; none, or a full turn,
       // fills the whole ellipse.
       double sweep = e.da;
@@ -185,9 +190,10 @@ void StoreRenderer::DrawEntity(int yn, int i) {
                         e.sa, sweep, ArcClosure::Pie, FillStyle(SolidColour(e.att, e.Color)));
       break;
     }
-    case 14:
-    case 15: {
-      const TJwwEntSldD& e = yn == 14 ? jg.EntSldO[k] : jg.EntSldG[k];
+    case EntityType::SolidO:
+    case EntityType::SolidG: {
+      const TJwwEntSldD& e =
+          yn == exchange::Code(EntityType::SolidO) ? jg.EntSldO[k] : jg.EntSldG[k];
       double sweep = e.da;
       if (std::fabs(sweep) < 1e-9 || std::fabs(sweep) >= 360.0) sweep = 360.0;
       double f = GroupFactor(e.att.LGrp);
@@ -210,10 +216,10 @@ void StoreRenderer::DrawAll() {
 }  // namespace
 
 double PictureScale(const TJGdata& jg) {
-  double s = (jg.CurLGrp >= 0 && jg.CurLGrp <= 15)
+  double s = exchange::IsLayerNumber(jg.CurLGrp)
                  ? jg.LGrpScale[static_cast<std::size_t>(jg.CurLGrp)]
                  : 1.0;
-  return s > 1e-10 ? s : 1.0;
+  return s > util::kGeomEpsilon ? s : 1.0;
 }
 
 void DrawStore(SvgCanvas& canvas, TJGdata& jg) { StoreRenderer(canvas, jg).DrawAll(); }

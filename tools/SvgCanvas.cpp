@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "util/Geometry.h"
 #include "util/Text.h"
 #include "util/ValueFormat.h"
 
@@ -11,7 +12,7 @@ namespace hostsim {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = static_cast<double>(util::kPi);
 /// Longest piece of an elliptic arc written as one SVG arc command: well below 180 degrees, so
 /// that the large-arc flag is always 0 and never ambiguous.
 constexpr double kArcPieceDeg = 120.0;

@@ -2,16 +2,16 @@
 // Points and angles in the drawing plane. Angles are degrees counter-clockwise unless a name
 // says radians.
 
+#include "util/Tolerances.h"
+
 namespace util {
 
 /// The degree-to-radian factor these routines use: 3.14159265358979 / 180, a hair below pi/180.
 constexpr long double kDegToRad = 0.017453292519943277778L;
 /// The full circle these routines use, slightly below 2*pi.
 constexpr long double kFullCircleRad = 6.28318530717958L;
-/// Vector components below this are treated as zero when taking a direction.
-constexpr double kDirectionEpsilon = 1e-14;
-/// Absolute tolerance of geometric equality.
-constexpr double kGeomEpsilon = 1e-10;
+/// pi in extended precision, for callers that convert degrees with the true value.
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
 void SwapFloat(double& a, double& b);
 /// Rotates (x, y) about (cx, cy) by ang degrees into (rx, ry).

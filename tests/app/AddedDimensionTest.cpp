@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "EmittedLines.h"
-#include "app/DimOptions.h"
+#include "app/AddedDimension.h"
 #include "exchange/TJGdata.h"
 #include "util/Platform.h"
 #include "util/Text.h"

@@ -1,0 +1,68 @@
+#pragma once
+// The numbers the host's exchange file and the entity store agree on: entity type codes, the
+// sizes of the layer and text-type tables, the free solid colour, the attribute bits and the
+// ranges of the state values (width, colour value, base point).
+
+namespace exchange {
+
+/// Entity type codes: TJwwEntNo::yn, the arrival order's record of which array an entity is in.
+/// The values are fixed by the store's public layout; callers compare yn with Code(...).
+enum class EntityType : int {
+  Line = 1,       ///< EntLine
+  Circle = 2,     ///< EntCirc
+  Arc = 3,        ///< EntArc
+  Text = 4,       ///< EntText
+  Point = 5,      ///< EntPnt
+  Mark = 6,       ///< EntMark
+  Dimension = 7,  ///< EntDim
+  Block = 8,      ///< EntBlk
+  Solid2 = 9,     ///< EntSld2
+  Solid3 = 10,    ///< EntSld3
+  Solid4 = 11,    ///< EntSld4
+  SolidC = 12,    ///< EntSldC, circular solid
+  SolidE = 13,    ///< EntSldE, circular solid of the second form
+  SolidO = 14,    ///< EntSldO, annular solid
+  SolidG = 15,    ///< EntSldG, annular solid of the second form
+};
+
+/// The code as the arrival order stores it.
+constexpr int Code(EntityType type) { return static_cast<int>(type); }
+
+/// Layer groups 0 to 15, each of layers 0 to 15; a layer's table index is group * 16 + layer.
+constexpr int kLayerGroupCount = 16;
+constexpr int kLayersPerGroup = 16;
+constexpr int kLayerCount = kLayerGroupCount * kLayersPerGroup;
+
+/// Whether v names a layer group, or a layer within its group.
+constexpr bool IsLayerNumber(int v) { return v >= 0 && v < kLayersPerGroup; }
+
+/// Predefined text types 1 to 10; 0 is the free type with sizes of its own.
+constexpr int kTextTypeCount = 10;
+
+/// Whether v is one of the predefined text types.
+constexpr bool IsPredefinedTextType(int v) { return v >= 1 && v <= kTextTypeCount; }
+
+/// Text kinds 0 to 9 by their tags ("ch" plain, "cv" … "c2"): the record's no.
+inline constexpr const char16_t* kTextKindTags[] = {u"ch", u"cv", u"cs", u"cr", u"co",
+                                                    u"cp", u"ct", u"ck", u"cz", u"c2"};
+constexpr int kTextKindCount = 10;
+/// A dimension's value text is always of this kind ("cs").
+constexpr int kDimensionTextKind = 2;
+
+/// The host's colour number of the free solid colour, whose value travels on the same line.
+constexpr int kSolidColor = 10;
+
+/// Bits of the attribute flags "z1" to "z5".
+constexpr int kAttr1 = 1, kAttr2 = 2, kAttr3 = 4, kAttr4 = 8, kAttr5 = 16;
+
+/// Widths beyond this are not a width the host knows.
+constexpr int kMaxWidth = 30000;
+/// The width value meaning "the width in force when the tool started".
+constexpr int kCurrentWidth = -1;
+/// Largest solid colour value: 8 bits each of red, green and blue.
+constexpr int kMaxColorValue = 0xFFFFFF;
+constexpr int kMaxComponent = 255;
+/// Base points 0 (lower left) to 8 (upper right).
+constexpr int kMaxBasePoint = 8;
+
+}  // namespace exchange

@@ -1,0 +1,28 @@
+#pragma once
+// Every tolerance of the library and the tool, each with its unit and the reason for its value.
+// Lengths are drawing millimetres, angles degrees.
+
+namespace util {
+
+/// Absolute tolerance of geometric equality (mm, or degrees for angles), compared against a
+/// difference taken in extended precision. It is far above the noise of a double at drawing
+/// sizes and far below anything a person draws, so it tells "the same" from "different" for
+/// points, lengths, radii and scales typed or read from the host.
+constexpr double kGeomEpsilon = 1e-10;
+
+/// The same tolerance as the extended value nearest to 1e-10, for the entity commands' checks.
+/// The two differ in their last bits: a double argument equal to the double nearest to 1e-10
+/// lies a little above this one and counts as non-zero here, while kGeomEpsilon counts it as
+/// zero. Each keeps the behaviour its callers were built and tested with.
+constexpr long double kGeomEpsilonExtended = 1e-10L;
+
+/// Vector components below this are treated as zero when taking a direction (mm): a direction
+/// read from numbers that small is rounding noise, not a direction.
+constexpr double kDirectionEpsilon = 1e-14;
+
+/// Corners of a solid read from the host that lie closer than this on both axes are one corner
+/// (mm). Corners the host means to be one are written with the same digits; the tolerance is far
+/// below the geometric one so that the distinct corners of a tiny solid are never merged.
+constexpr double kSolidCornerEpsilon = 1e-12;
+
+}  // namespace util
