@@ -24,12 +24,7 @@ int IndexFrom(const std::u16string& line) {
 
 }  // namespace
 
-std::u16string DatLineValue(std::u16string text) {
-  for (char16_t& c : text) {
-    if (c == u'\r' || c == u'\n' || c == u'\0') c = u' ';
-  }
-  return text;
-}
+std::u16string DatLineValue(std::u16string text) { return util::OneLineText(text); }
 
 void TForm1::OpenDatFile() {
   plg = -1;

@@ -37,17 +37,9 @@ CommandLine& CommandLine::Int(int value) {
 
 CommandLine& CommandLine::Text(const std::u16string& value) {
   Append(u" \"", 2);
-  const std::u16string text = OneLineText(value);
+  const std::u16string text = util::OneLineText(value);
   Append(text.data(), text.size());
   return *this;
-}
-
-std::u16string OneLineText(const std::u16string& text) {
-  std::u16string line = text;
-  for (char16_t& unit : line) {
-    if (unit == u'\r' || unit == u'\n' || unit == u'\0') unit = u' ';
-  }
-  return line;
 }
 
 }  // namespace exchange

@@ -18,7 +18,7 @@ class CommandLine {
   /// A whole number in decimal.
   CommandLine& Int(int value);
   /// A text field: a blank, a double quote and the text up to the end of the line, made into
-  /// one line (see OneLineText). Must be the last field.
+  /// one line (util::OneLineText). Must be the last field.
   CommandLine& Text(const std::u16string& value);
 
   /// The line, in a string exactly as long as it: a big output buffer holds a million of them.
@@ -35,9 +35,5 @@ class CommandLine {
   std::size_t size_ = 0;
   std::u16string long_;
 };
-
-/// The text with every CR, LF and NUL replaced by a blank: a text inside a command can neither
-/// end the line early nor start a command of its own.
-std::u16string OneLineText(const std::u16string& text);
 
 }  // namespace exchange

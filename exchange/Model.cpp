@@ -6,9 +6,6 @@ using namespace exchange;  // the host's codes and table sizes
 
 namespace {
 
-// The host's default font; the pending font starts as it.
-constexpr char16_t kDefaultFont[] = u"<ＭＳ ゴシック>";
-
 struct Rgb {
   int col;
   int red, green, blue;
@@ -36,10 +33,9 @@ TJGdata::TJGdata() { DataInit(); }
 
 TJGdata::~TJGdata() { DataFree(); }
 
-void TJGdata::DataInit() {
+void TJGdata::ResetSentState() {
   w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
   w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
-  w_IPNo = 0;
   w_LGrp = 0;
   w_Lay = 0;
   w_Col = 1;
@@ -52,12 +48,17 @@ void TJGdata::DataInit() {
   w_MjsC = 1;
   w_Mbs = 0;
   w_Font = kDefaultFont;
+  w_PtCol = 1;
+  w_SlCol = 0;
+}
+
+void TJGdata::DataInit() {
+  ResetSentState();
+  w_IPNo = 0;
   w_Attr = 0;
   w_CrvNo = 0;
   w_CrvFl = false;
   w_DimFl = false;
-  w_PtCol = 1;
-  w_SlCol = 0;
 
   MojiCode = false;
   Jikukaku = 0.0;
@@ -205,6 +206,19 @@ int TJGdata::GetColorDisp(int col) {
     if (c.col == col) return c.red + 256 * c.green + 65536 * c.blue;
   }
   return 0;
+}
+
+void TJGdata::ResolveTextType(int& mjs, double& mw, double& mh, double& md, int& col, int mode) {
+  if (mode == 1) col = GetColorItems(col);
+  if (mjs < 0 || mjs > kTextTypeCount) {
+    mjs = CurMjs;
+    if (CurMjs == 0) {
+      mw = CurMjsW;
+      mh = CurMjsH;
+      md = CurMjsD;
+      col = CurMjsC;
+    }
+  }
 }
 
 void TJGdata::AddTextType(TJwwEntText& t) {

@@ -8,9 +8,6 @@
 
 namespace {
 
-// The font the host assumes when nothing else was sent; DataInit starts the pending font with it.
-constexpr char16_t kHostDefaultFont[] = u"<ＭＳ ゴシック>";
-
 // Tells the host that the tool drew nothing: the host's own first line, left in place.
 constexpr char16_t kNothingToDraw[] = u"hq";
 
@@ -33,22 +30,7 @@ void TJGdata::S_Init() {
   // Reading the host's file used these fields as its pending state; from here on they remember
   // what was sent, and every force flag makes the first command of each kind go out whatever
   // the reader left behind.
-  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
-  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
-  w_LGrp = 0;
-  w_Lay = 0;
-  w_Col = 1;
-  w_Ltp = 1;
-  w_Wid = 0;
-  w_Mjs = 1;
-  w_MjsW = 2.0;
-  w_MjsH = 2.0;
-  w_MjsD = 0.0;
-  w_MjsC = 1;
-  w_Mbs = 0;
-  w_Font = kHostDefaultFont;
-  w_PtCol = 1;
-  w_SlCol = 0;
+  ResetSentState();
 }
 
 bool TJGdata::SaveTempFile(const std::u16string& fn) {

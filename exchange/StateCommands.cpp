@@ -29,7 +29,7 @@ std::u16string Hex(int value) {
 
 }  // namespace
 
-void TJGdata::S_Comment(const std::u16string& s) { SendLine(u"h#" + exchange::OneLineText(s)); }
+void TJGdata::S_Comment(const std::u16string& s) { SendLine(u"h#" + util::OneLineText(s)); }
 
 void TJGdata::S_Area() {
   SendLine(CommandLine(u"hn").Num(AreaX1).Num(AreaY1).Num(AreaX2).Num(AreaY2).Take());
@@ -80,16 +80,7 @@ void TJGdata::S_Wid(int wid) {
 }
 
 void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
-  if (mode == 1) col = GetColorItems(col);
-  if (mjs < 0 || mjs > kTextTypeCount) {
-    mjs = CurMjs;
-    if (CurMjs == 0) {
-      mw = CurMjsW;
-      mh = CurMjsH;
-      md = CurMjsD;
-      col = CurMjsC;
-    }
-  }
+  ResolveTextType(mjs, mw, mh, md, col, mode);
   const bool freeType = mjs == 0;
   const bool freeChanged =
       freeType && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC);
@@ -119,7 +110,7 @@ void TJGdata::S_Mbs(int mbs) {
 void TJGdata::S_Font(const std::u16string& fnt) {
   // No name, or empty brackets, means the font the host had in force.
   std::u16string f = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
-  f = exchange::OneLineText(f);
+  f = util::OneLineText(f);
   if (!w_FlgFont && f == w_Font) return;
   SendLine(u"cn\"$" + f);
   w_Font = f;

@@ -168,6 +168,8 @@ class TJGdata {
   static constexpr int kMaxFields = 400;
   static constexpr int kRgbCount = 356;
   static constexpr int kIPointCount = 100;
+  /// The font the host assumes when none was sent; the pending and last-sent font start as it.
+  static constexpr char16_t kDefaultFont[] = u"<ＭＳ ゴシック>";
 
   // ---- Model (Model.cpp) ----
   /// Create: an object with every field at its default (calls DataInit).
@@ -338,27 +340,28 @@ class TJGdata {
   // ---- Pending / last-sent state ----
   // While the host's file is read: the attributes the next entity takes, and whether the first
   // record of a kind is still to come (the force flags). After S_Init: what was last sent, and
-  // whether the next command of a kind must be sent anyway.
-  bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true, w_FlgWid = true;
-  bool w_FlgMjs = true, w_FlgMbs = true, w_FlgFont = true, w_FlgPCol = true, w_FlgSCol = true;
-  int w_IPNo = 0;
-  int w_LGrp = 0;
-  int w_Lay = 0;
-  int w_Col = 1;
-  int w_Ltp = 1;
-  int w_Wid = 0;
-  int w_Mjs = 1;
-  double w_MjsW = 2.0, w_MjsH = 2.0;
-  double w_MjsD = 0.0;
-  int w_MjsC = 1;
-  int w_Mbs = 0;
+  // whether the next command of a kind must be sent anyway. Their starting values are set in one
+  // place, ResetSentState, which both DataInit and S_Init run.
+  bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid;
+  bool w_FlgMjs, w_FlgMbs, w_FlgFont, w_FlgPCol, w_FlgSCol;
+  int w_LGrp, w_Lay;
+  int w_Col, w_Ltp, w_Wid;
+  int w_Mjs;
+  double w_MjsW, w_MjsH, w_MjsD;
+  int w_MjsC;
+  int w_Mbs;
   std::u16string w_Font;
+  int w_PtCol, w_SlCol;
+  // The reader's own pending state: the one-entity attributes and the open polyline / dimension.
+  int w_IPNo = 0;
   int w_Attr = 0;
   int w_CrvNo = 0;
   bool w_CrvFl = false;
   bool w_DimFl = false;
-  int w_PtCol = 1;
-  int w_SlCol = 0;
+  /// Every force flag set and every last-sent value at the host's own default (what the host
+  /// assumes before any command: group 0, layer 0, pen 1, line type 1, width 0, text type 1 with
+  /// free sizes 2 x 2, base point 0, the default font, point colour 1, solid colour 0).
+  void ResetSentState();
 
  public:
   // ---- Drawing environment the host reports ----
@@ -438,6 +441,10 @@ class TJGdata {
   /// Base point, text type, sizes and colour of a stored text (read or added) from the pending
   /// text state: a predefined type takes its sizes and colour from Mojisyu, the free type its own.
   void AddTextType(TJwwEntText& t);
+  /// What S_Mjs and A_Mjs take: col as a colour-list item when mode is 1; a text type outside
+  /// 0..10 falls back to the one in force at the start, with its free sizes and colour when that
+  /// was the free type.
+  void ResolveTextType(int& mjs, double& mw, double& mh, double& md, int& col, int mode);
   /// Makes room for entry count - 1: grows v to the next multiple of kGrowBlock when needed.
   template <class T>
   static void GrowFor(std::vector<T>& v, int count) {

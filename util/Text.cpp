@@ -48,6 +48,13 @@ std::u16string StripSpaces(const std::u16string& text) {
   return result;
 }
 
+std::u16string OneLineText(std::u16string text) {
+  for (char16_t& unit : text) {
+    if (unit == u'\r' || unit == u'\n' || unit == u'\0') unit = u' ';
+  }
+  return text;
+}
+
 bool IsHalfWidthChar(const std::u16string& text) {
   // A comparison of whole texts, so a longer text that starts inside a range counts too;
   // callers pass one unit.

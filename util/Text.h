@@ -22,6 +22,9 @@ std::u16string TextTail(const std::u16string& text, int i);
 std::u16string TextMid(const std::u16string& text, int i, int n);
 /// The text without U+0020, U+3000 and every unit below U+0020.
 std::u16string StripSpaces(const std::u16string& text);
+/// The text with every CR, LF and NUL replaced by a blank, so that it stays on one line of a
+/// line-oriented file: it can neither end its line early nor start a line of its own.
+std::u16string OneLineText(std::u16string text);
 /// For a one-unit text: U+0020..U+007E or U+FF61..U+FF9F (ordinal comparison of the whole text).
 bool IsHalfWidthChar(const std::u16string& text);
 /// Of the first unit: 1 high surrogate, 2 low surrogate, 0 otherwise or for an empty text.

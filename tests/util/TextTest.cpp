@@ -90,6 +90,25 @@ TEST(TextTest, StripSpacesRemovesBlanksAndControls) {
   }
 }
 
+// The settings file and the exchange file's text commands both rely on this: a value can
+// neither end its line nor start one of its own, and every other unit stays where it was.
+TEST(TextTest, OneLineTextBlanksLineBreaksAndNul) {
+  struct Case {
+    std::u16string text;
+    std::u16string expected;
+  } cases[] = {
+      {u"", u""},
+      {u"a\r\nb", u"a  b"},
+      {u"\rlg3", u" lg3"},
+      {std::u16string(u"x\0y", 3), u"x y"},
+      {u"\t\x1F\u2028\u3000寸", u"\t\x1F\u2028\u3000寸"},  // other controls and separators stay
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.text));
+    EXPECT_EQ(OneLineText(c.text), c.expected);
+  }
+}
+
 TEST(TextTest, HalfWidthCharacters) {
   struct Case {
     const char16_t* text;
