@@ -275,59 +275,75 @@ int TextToInt(const char16_t* text, std::size_t length) {
 
 int TextToInt(const std::u16string& text) { return TextToInt(text.data(), text.size()); }
 
-double TextToFloat(const char16_t* text, std::size_t length) {
-  const char16_t* p = text;
-  const char16_t* const end = text + length;
-  while (p < end && *p == u' ') ++p;
-  bool negative = false;
-  if (p < end && (*p == u'+' || *p == u'-')) {
-    negative = *p == u'-';
-    ++p;
-  }
-  const char16_t* const numberStart = p;
+namespace {
 
+// ScaleExactly with the sign; a zero is never negative.
+double ScaleSigned(std::uint64_t mantissa, std::int64_t power, bool negative) {
+  if (mantissa == 0) return 0;
+  const double result = ScaleExactly(mantissa, power);
+  return negative ? -result : result;
+}
+
+// The short forms of nearly every number of a drawing: plain decimals of 8 to 19 digits, and
+// digits, a point, digits, nothing else, at most 19 significant digits. True when p..end was one
+// of them, with its value, signed as negative says (a zero is never negative).
+bool ReadShortDecimal(const char16_t* p, const char16_t* end, bool negative, double& result) {
 #if defined(__SSE2__)
-  // The numbers of a drawing: plain decimals of 8 to 19 digits.
   if (end - p >= 8) {
     std::uint64_t value;
     int fractionDigits;
     if (ReadPlainDecimal(p, static_cast<std::size_t>(end - p), value, fractionDigits)) {
-      if (value == 0) return 0;
-      const double result = ScaleExactly(value, -fractionDigits);
-      return negative ? -result : result;
+      result = ScaleSigned(value, -fractionDigits, negative);
+      return true;
     }
   }
 #endif
-
-  // The common form first: digits, a point, digits, nothing else, at most 19 significant
-  // digits. Anything else is read again below, digit by digit.
-  {
-    const char16_t* q = p;
-    while (q < end && *q == u'0') ++q;
-    std::uint64_t value = 0;
-    const char16_t* significant = q;
+  const char16_t* q = p;
+  while (q < end && *q == u'0') ++q;
+  std::uint64_t value = 0;
+  const char16_t* significant = q;
+  q = AccumulateDigits(q, end, value);
+  std::int64_t digits = q - significant;
+  std::int64_t power = 0;
+  if (q < end && *q == u'.') {
+    ++q;
+    const char16_t* fraction = q;
+    if (value == 0) {
+      while (q < end && *q == u'0') ++q;
+    }
+    significant = q;
     q = AccumulateDigits(q, end, value);
-    std::int64_t digits = q - significant;
-    std::int64_t power = 0;
-    if (q < end && *q == u'.') {
-      ++q;
-      const char16_t* fraction = q;
-      if (value == 0) {
-        while (q < end && *q == u'0') ++q;
-      }
-      significant = q;
-      q = AccumulateDigits(q, end, value);
-      digits += q - significant;
-      power = -(q - fraction);
-    }
-    if (q == end && digits <= kMantissaDigits && power >= -kMaxExactPow10) {
-      if (value == 0) return 0;
-      const double result = ScaleExactly(value, power);
-      return negative ? -result : result;
-    }
+    digits += q - significant;
+    power = -(q - fraction);
   }
+  if (q != end || digits > kMantissaDigits || power < -kMaxExactPow10) return false;
+  result = ScaleSigned(value, power, negative);
+  return true;
+}
 
-  // value = mantissa * 10^(scale + exponent)
+// The exponent behind "e" or "E" at p, if there is one, saturated far beyond any order that
+// matters so that a long exponent cannot overflow. False for an "e" without digits.
+bool ReadExponent(const char16_t*& p, const char16_t* end, std::int64_t& exponent) {
+  exponent = 0;
+  if (p == end || (*p != u'e' && *p != u'E')) return true;
+  ++p;
+  bool exponentNegative = false;
+  if (p < end && (*p == u'+' || *p == u'-')) {
+    exponentNegative = *p == u'-';
+    ++p;
+  }
+  if (p == end || !IsDigit(*p)) return false;
+  for (; p < end && IsDigit(*p); ++p) {
+    if (exponent < 1000000000000000) exponent = exponent * 10 + (*p - u'0');
+  }
+  if (exponentNegative) exponent = -exponent;
+  return true;
+}
+
+// Any other form, digit by digit: value = mantissa * 10^(scale + exponent), exact when it can be,
+// else through the slow reading of all digits. 0 for an unreadable or out-of-range text.
+double ReadGeneralDecimal(const char16_t* p, const char16_t* end, bool negative) {
+  const char16_t* const numberStart = p;
   Mantissa m;
   std::int64_t scale = 0;
 
@@ -353,20 +369,7 @@ double TextToFloat(const char16_t* text, std::size_t length) {
   }
   if (!sawDigit) return 0;
   std::int64_t exponent = 0;
-  if (p < end && (*p == u'e' || *p == u'E')) {
-    ++p;
-    bool exponentNegative = false;
-    if (p < end && (*p == u'+' || *p == u'-')) {
-      exponentNegative = *p == u'-';
-      ++p;
-    }
-    if (p == end || !IsDigit(*p)) return 0;
-    for (; p < end && IsDigit(*p); ++p) {
-      // Saturates far beyond any order that matters, so a long exponent cannot overflow.
-      if (exponent < 1000000000000000) exponent = exponent * 10 + (*p - u'0');
-    }
-    if (exponentNegative) exponent = -exponent;
-  }
+  if (!ReadExponent(p, end, exponent)) return 0;
   if (p != end) return 0;
   if (m.value == 0) return 0;
 
@@ -379,6 +382,22 @@ double TextToFloat(const char16_t* text, std::size_t length) {
                                   numberStart, static_cast<std::size_t>(end - numberStart), order));
   if (!std::isfinite(result)) return 0;
   return negative ? -result : result;
+}
+
+}  // namespace
+
+double TextToFloat(const char16_t* text, std::size_t length) {
+  const char16_t* p = text;
+  const char16_t* const end = text + length;
+  while (p < end && *p == u' ') ++p;
+  bool negative = false;
+  if (p < end && (*p == u'+' || *p == u'-')) {
+    negative = *p == u'-';
+    ++p;
+  }
+  double result;
+  if (ReadShortDecimal(p, end, negative, result)) return result;
+  return ReadGeneralDecimal(p, end, negative);
 }
 
 double TextToFloat(const std::u16string& text) { return TextToFloat(text.data(), text.size()); }
