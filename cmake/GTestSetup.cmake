@@ -12,7 +12,8 @@ else()
   set(QV42_GTEST_MAIN GTest::gtest GTest::gmock)
 endif()
 
-# One test executable per folder of tests/: every .cpp in it plus the shared main.
+# One test executable per folder of tests/: every .cpp in it plus the shared main, linked with the
+# shared helpers of tests/support.
 # Sources ending in Win32.cpp only build for Windows, Posix.cpp only natively.
 function(qv42_test_folder name dir)
   qv42_sources(srcs ${dir})
@@ -20,7 +21,7 @@ function(qv42_test_folder name dir)
     return()
   endif()
   add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
-  target_link_libraries(${name} PRIVATE ${ARGN} ${QV42_GTEST_MAIN})
+  target_link_libraries(${name} PRIVATE ${ARGN} qv42_test_support ${QV42_GTEST_MAIN})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE QV42_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   qv42_warnings(${name})

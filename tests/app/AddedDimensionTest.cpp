@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "EmittedLines.h"
 #include "app/AddedDimension.h"
 #include "exchange/TJGdata.h"
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
 #include "util/Platform.h"
 #include "util/Text.h"
 
@@ -20,6 +19,9 @@ namespace fs = std::filesystem;
 using apptest::BareLines;
 using apptest::EmittedLines;
 using apptest::ExpectLines;
+using testsupport::ReadBytes;
+using testsupport::ScratchFolder;
+using testsupport::WriteBytes;
 
 const char kInsideMessage[] = "直前作図した水平寸法線の内側を指定する事は出来ません。";
 const char kZeroMessage[] = "寸法が「0」になりますので作図出来ません";
@@ -33,23 +35,12 @@ std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<st
   return a;
 }
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // A chain of two dimensions from (0, 0) to (1000, 0) with its dimension line at y = 500,
 // stored at scale 1 under axis angle 0, and a scratch tool folder for the exchange file.
 class AddDimensionTest : public testing::Test {
  protected:
   void SetUp() override {
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    dir_ = fs::temp_directory_path() /
-           ("qv42_added_dimension_" +
-            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-            std::to_string(stamp));
-    fs::create_directories(dir_);
-    tempFile_ = dir_ / "JWC_TEMP.TXT";
+    tempFile_ = folder_.File("JWC_TEMP.TXT");
     Reset();
   }
   // A fresh exchange object, the chain above and default options, for each case of a table.
@@ -65,11 +56,6 @@ class AddDimensionTest : public testing::Test {
     options_ = DimOptions();
     statuses_.clear();
   }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
   AddedDimensionOutcome Run(double ix, double iy) {
     if (jg_.IPoints.size() < 2)
       ADD_FAILURE() << "no room for indicated point 1";
@@ -88,7 +74,7 @@ class AddDimensionTest : public testing::Test {
     EXPECT_DOUBLE_EQ(chain_.p3y, p3y);
   }
 
-  fs::path dir_;
+  ScratchFolder folder_;
   fs::path tempFile_;
   TJGdata jg_;
   ChainState chain_;
@@ -173,7 +159,7 @@ TEST_F(AddDimensionTest, PointOnTheChainIsRefusedAndChangesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    { std::ofstream(tempFile_, std::ios::binary) << hostWrote; }
+    WriteBytes(tempFile_, hostWrote);
     const ChainState before = chain_;
     const AddedDimensionOutcome out = Run(c.ix, c.iy);
     EXPECT_EQ(out.result, AddedDimensionResult::RefusedInside);
@@ -200,7 +186,7 @@ TEST_F(AddDimensionTest, ZeroLengthIsRefusedButTheChainHasMoved) {
   chain_.p3x = 99999853.814147636;
   chain_.p3y = 100000478.15237798;
   const std::string hostWrote = "hk17\r\n";
-  { std::ofstream(tempFile_, std::ios::binary) << hostWrote; }
+  WriteBytes(tempFile_, hostWrote);
   const AddedDimensionOutcome out = Run(100000000, 99999999.99999997);
   EXPECT_EQ(out.result, AddedDimensionResult::RefusedZeroLength);
   EXPECT_EQ(util::ToUtf8(out.message), kZeroMessage);

@@ -8,89 +8,61 @@
 #include <string>
 #include <vector>
 
-#include "FakeView.h"
 #include "exchange/TJGdata.h"
+#include "support/FormOnFiles.h"
+#include "support/HostFileLines.h"
+#include "support/Seams.h"
+#include "support/SettingsLines.h"
 #include "util/Platform.h"
 
 namespace {
 
-using apptest::DefaultDatLines;
-using apptest::FakeView;
-using apptest::ReadBytes;
-using apptest::ScratchFolder;
-using apptest::ShownMessage;
-using apptest::Utf8BomFile;
-using apptest::WriteBytes;
+using testsupport::CrLfFileLines;
+using testsupport::DefaultDatLines;
+using testsupport::FakeView;
+using testsupport::FormOnFiles;
+using testsupport::HostLines;
+using testsupport::ReadBytes;
+using testsupport::Utf8BomFile;
+namespace hostline = testsupport::hostline;
+namespace settings = testsupport::settings;
 
 const char kNoChain[] = "qv41_水平寸法線が一度も実行されていません。先にそちらを実行して下さい。";
 const char kInside[] = "直前作図した水平寸法線の内側を指定する事は出来ません。";
 const char kZeroLength[] = "寸法が「0」になりますので作図出来ません";
 
-/// An exchange file as the host writes it: scale 1 in every group, axis angle 0, point 1 at ip.
-std::vector<std::string> HostLines(const std::string& ip = "1500 0") {
-  return {"hq",
-          "hk 0",
-          "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1",
-          "hzs 420 297",
-          "hcw 2 2.5 3 4 5 6 7 8 9 10",
-          "hch 2 2.5 3 4 5 6 7 8 9 10",
-          "hcd 0 0 0.5 0.5 0.5 1 1 1 1 1",
-          "hcc      1      1      2      2      3      3      4      4      5      5",
-          "hp1 " + ip,
-          "lg0",
-          "ly0",
-          "lc2",
-          "lt1",
-          "cn1",
-          "cn\"$<ＭＳ ゴシック>",
-          "#"};
-}
-
-std::vector<std::string> DatLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(bytes.substr(start, end - start));
-  }
-  return lines;
-}
-
 class Form1Test : public testing::Test {
  protected:
-  ScratchFolder folder;
-  FakeView view{folder.AppDir()};
-  std::unique_ptr<TForm1> form;
-
   /// Puts the two files into the tool folder (nullopt: no such file) and shows the dialog.
   void Show(const std::optional<std::string>& dat, const std::optional<std::string>& temp) {
-    if (dat) WriteBytes(folder.File("qv41.dat"), *dat);
-    if (temp) WriteBytes(folder.File("JWC_TEMP.TXT"), *temp);
     datBefore = dat;
     tempBefore = temp;
-    form = std::make_unique<TForm1>(view);
-    view.Form = form.get();
-    form->FormShow();
+    shown = std::make_unique<FormOnFiles>(dat, temp);
+    shown->Show();
   }
   void ShowUsual() { Show(Utf8BomFile(DefaultDatLines()), Utf8BomFile(HostLines())); }
 
   bool Present(const char* name) const {
-    return util::FileIsPresent(folder.AppDir() + util::FromUtf8(name));
+    return util::FileIsPresent(shown->folder.AppDir() + util::FromUtf8(name));
   }
   /// Both files exactly as they were before the dialog was shown (or still absent).
   void ExpectNothingWritten() const {
     if (datBefore) {
-      EXPECT_EQ(ReadBytes(folder.File("qv41.dat")), *datBefore);
+      EXPECT_EQ(ReadBytes(shown->folder.File("qv41.dat")), *datBefore);
     } else {
       EXPECT_FALSE(Present("qv41.dat")) << "no settings file may be created";
     }
     if (tempBefore) {
-      EXPECT_EQ(ReadBytes(folder.File("JWC_TEMP.TXT")), *tempBefore);
+      EXPECT_EQ(ReadBytes(shown->folder.File("JWC_TEMP.TXT")), *tempBefore);
     } else {
       EXPECT_FALSE(Present("JWC_TEMP.TXT"));
     }
   }
-  std::vector<std::string> SavedDat() const { return DatLines(ReadBytes(folder.File("qv41.dat"))); }
+  std::vector<std::string> SavedDat() const {
+    return CrLfFileLines(ReadBytes(shown->folder.File("qv41.dat")));
+  }
 
+  std::unique_ptr<FormOnFiles> shown;
   std::optional<std::string> datBefore;
   std::optional<std::string> tempBefore;
 };
@@ -111,35 +83,32 @@ TEST_F(Form1Test, ShowListsTheTextTypesAndPlacesTheDialog) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    ScratchFolder own;
-    FakeView ownView(own.AppDir());
     std::vector<std::string> dat = DefaultDatLines();
-    dat[4] = "2";
-    WriteBytes(own.File("qv41.dat"), Utf8BomFile(dat));
+    dat[settings::kComboBox3] = "2";
+    std::optional<std::string> temp;
     if (c.current) {
       std::vector<std::string> host = HostLines();
-      host[13] = *c.current;
-      WriteBytes(own.File("JWC_TEMP.TXT"), Utf8BomFile(host));
+      host[hostline::kTextType] = *c.current;
+      temp = Utf8BomFile(host);
     }
-    TForm1 shown(ownView);
-    ownView.Form = &shown;
-    shown.FormShow();
+    FormOnFiles own(Utf8BomFile(dat), temp);
+    own.Show();
 
-    ASSERT_EQ(shown.ComboBox3.Items.size(), 11u);
-    EXPECT_EQ(shown.ComboBox3.Items[0], c.entry0);
-    EXPECT_EQ(shown.ComboBox3.Items[1], c.current ? u"No1: W2 H2 D0" : u"No1: W3 H3 D0");
-    EXPECT_EQ(shown.ComboBox3.Items[2], c.entry2);
-    EXPECT_EQ(shown.ComboBox3.Items[10], c.entry10);
-    EXPECT_EQ(shown.ComboBox3.ItemIndex, 2) << "the saved index finds the entries just built";
-    EXPECT_TRUE(ownView.Placed);
-    EXPECT_EQ(ownView.Left, 120);
-    EXPECT_EQ(ownView.Top, 80);
-    EXPECT_GE(ownView.ModelPushes, 1);
-    EXPECT_TRUE(ownView.Messages.empty());
-    EXPECT_EQ(ownView.CloseCalls, 0);
-    EXPECT_NE(shown.JG, nullptr);
-    EXPECT_FALSE(shown.Confirmed());
-    EXPECT_EQ(shown.LabelM.Caption, u"");
+    ASSERT_EQ(own.form.ComboBox3.Items.size(), 11u);
+    EXPECT_EQ(own.form.ComboBox3.Items[0], c.entry0);
+    EXPECT_EQ(own.form.ComboBox3.Items[1], c.current ? u"No1: W2 H2 D0" : u"No1: W3 H3 D0");
+    EXPECT_EQ(own.form.ComboBox3.Items[2], c.entry2);
+    EXPECT_EQ(own.form.ComboBox3.Items[10], c.entry10);
+    EXPECT_EQ(own.form.ComboBox3.ItemIndex, 2) << "the saved index finds the entries just built";
+    EXPECT_TRUE(own.view.Placed);
+    EXPECT_EQ(own.view.Left, 120);
+    EXPECT_EQ(own.view.Top, 80);
+    EXPECT_GE(own.view.ModelPushes, 1);
+    EXPECT_TRUE(own.view.Messages.empty());
+    EXPECT_EQ(own.view.CloseCalls, 0);
+    EXPECT_NE(own.form.JG, nullptr);
+    EXPECT_FALSE(own.form.Confirmed());
+    EXPECT_EQ(own.form.LabelM.Caption, u"");
   }
 }
 
@@ -152,27 +121,22 @@ TEST_F(Form1Test, WithoutAChainTheDialogRefusesOnceAndWritesNothing) {
   };
   for (const auto& [label, dat] : cases) {
     SCOPED_TRACE(label);
-    ScratchFolder own;
-    FakeView ownView(own.AppDir());
-    if (dat) WriteBytes(own.File("qv41.dat"), *dat);
     const std::string host = Utf8BomFile(HostLines());
-    WriteBytes(own.File("JWC_TEMP.TXT"), host);
-    TForm1 shown(ownView);
-    ownView.Form = &shown;
-    shown.FormShow();
+    FormOnFiles own(dat, host);
+    own.Show();
 
-    ASSERT_EQ(ownView.Messages.size(), 1u);
-    EXPECT_TRUE(ownView.Messages[0].confirmation);
-    EXPECT_EQ(ownView.Messages[0].text, kNoChain);
-    EXPECT_EQ(ownView.CloseCalls, 1);
-    EXPECT_FALSE(ownView.Placed);
-    EXPECT_FALSE(shown.Confirmed());
-    EXPECT_EQ(shown.JG, nullptr) << "the close event frees the exchange object";
-    EXPECT_EQ(ReadBytes(own.File("JWC_TEMP.TXT")), host);
+    ASSERT_EQ(own.view.Messages.size(), 1u);
+    EXPECT_TRUE(own.view.Messages[0].confirmation);
+    EXPECT_EQ(own.view.Messages[0].text, kNoChain);
+    EXPECT_EQ(own.view.CloseCalls, 1);
+    EXPECT_FALSE(own.view.Placed);
+    EXPECT_FALSE(own.form.Confirmed());
+    EXPECT_EQ(own.form.JG, nullptr) << "the close event frees the exchange object";
+    EXPECT_EQ(ReadBytes(own.folder.File("JWC_TEMP.TXT")), host);
     if (dat) {
-      EXPECT_EQ(ReadBytes(own.File("qv41.dat")), *dat);
+      EXPECT_EQ(ReadBytes(own.folder.File("qv41.dat")), *dat);
     } else {
-      EXPECT_FALSE(util::FileIsPresent(own.AppDir() + u"qv41.dat"));
+      EXPECT_FALSE(util::FileIsPresent(own.folder.AppDir() + u"qv41.dat"));
     }
   }
 }
@@ -181,12 +145,12 @@ TEST_F(Form1Test, TwentyThreeLinesAreEnoughToOpen) {
   const std::vector<std::string> full = DefaultDatLines();
   Show(Utf8BomFile(std::vector<std::string>(full.begin(), full.begin() + 23)),
        Utf8BomFile(HostLines()));
-  EXPECT_TRUE(view.Messages.empty());
-  EXPECT_TRUE(view.Placed);
-  EXPECT_EQ(TForm1TestAccess::plg(*form), 0);
-  EXPECT_EQ(TForm1TestAccess::psc(*form), 1.0);
-  EXPECT_EQ(TForm1TestAccess::pjk(*form), 0.0);
-  EXPECT_EQ(TForm1TestAccess::Points(*form), std::vector<double>(6, 0.0));
+  EXPECT_TRUE(shown->view.Messages.empty());
+  EXPECT_TRUE(shown->view.Placed);
+  EXPECT_EQ(TForm1TestAccess::plg(shown->form), 0);
+  EXPECT_EQ(TForm1TestAccess::psc(shown->form), 1.0);
+  EXPECT_EQ(TForm1TestAccess::pjk(shown->form), 0.0);
+  EXPECT_EQ(TForm1TestAccess::Points(shown->form), std::vector<double>(6, 0.0));
 }
 
 // The thirteen checks, in the order OK runs them: how to make each fail, its message, its control.
@@ -238,49 +202,44 @@ std::vector<OkCheck> OkChecks() {
 TEST_F(Form1Test, OkReportsTheFirstFailingCheckAndStaysOpen) {
   ShowUsual();
   const std::vector<OkCheck> checks = OkChecks();
-  for (const OkCheck& check : checks) check.breakIt(*form);
+  for (const OkCheck& check : checks) check.breakIt(shown->form);
   // Every check fails now; each press of OK reports the first one left, until all pass.
   for (std::size_t i = 0; i < checks.size(); ++i) {
     SCOPED_TRACE(checks[i].message);
-    view.Messages.clear();
-    view.Focused.clear();
-    form->Button1Click();
-    ASSERT_EQ(view.Messages.size(), 1u);
-    EXPECT_FALSE(view.Messages[0].confirmation);
-    EXPECT_EQ(view.Messages[0].text, checks[i].message);
-    EXPECT_EQ(view.Focused, std::vector<TControlId>{checks[i].control});
-    EXPECT_EQ(view.CloseCalls, 0);
-    EXPECT_FALSE(form->Confirmed());
+    shown->view.Messages.clear();
+    shown->view.Focused.clear();
+    shown->form.Button1Click();
+    ASSERT_EQ(shown->view.Messages.size(), 1u);
+    EXPECT_FALSE(shown->view.Messages[0].confirmation);
+    EXPECT_EQ(shown->view.Messages[0].text, checks[i].message);
+    EXPECT_EQ(shown->view.Focused, std::vector<TControlId>{checks[i].control});
+    EXPECT_EQ(shown->view.CloseCalls, 0);
+    EXPECT_FALSE(shown->form.Confirmed());
     ExpectNothingWritten();
-    checks[i].fixIt(*form);
+    checks[i].fixIt(shown->form);
   }
-  view.Messages.clear();
-  form->Button1Click();
-  EXPECT_TRUE(view.Messages.empty());
-  EXPECT_TRUE(form->Confirmed());
-  EXPECT_EQ(view.CloseCalls, 1);
+  shown->view.Messages.clear();
+  shown->form.Button1Click();
+  EXPECT_TRUE(shown->view.Messages.empty());
+  EXPECT_TRUE(shown->form.Confirmed());
+  EXPECT_EQ(shown->view.CloseCalls, 1);
 }
 
 TEST_F(Form1Test, EachCheckAloneStopsOk) {
   for (const OkCheck& check : OkChecks()) {
     SCOPED_TRACE(check.message);
-    ScratchFolder own;
-    FakeView ownView(own.AppDir());
     const std::string dat = Utf8BomFile(DefaultDatLines());
     const std::string host = Utf8BomFile(HostLines());
-    WriteBytes(own.File("qv41.dat"), dat);
-    WriteBytes(own.File("JWC_TEMP.TXT"), host);
-    TForm1 shown(ownView);
-    ownView.Form = &shown;
-    shown.FormShow();
-    check.breakIt(shown);
-    shown.Button1Click();
-    ASSERT_EQ(ownView.Messages.size(), 1u);
-    EXPECT_EQ(ownView.Messages[0].text, check.message);
-    EXPECT_EQ(ownView.Focused, std::vector<TControlId>{check.control});
-    EXPECT_EQ(ownView.CloseCalls, 0);
-    EXPECT_EQ(ReadBytes(own.File("qv41.dat")), dat);
-    EXPECT_EQ(ReadBytes(own.File("JWC_TEMP.TXT")), host);
+    FormOnFiles own(dat, host);
+    own.Show();
+    check.breakIt(own.form);
+    own.form.Button1Click();
+    ASSERT_EQ(own.view.Messages.size(), 1u);
+    EXPECT_EQ(own.view.Messages[0].text, check.message);
+    EXPECT_EQ(own.view.Focused, std::vector<TControlId>{check.control});
+    EXPECT_EQ(own.view.CloseCalls, 0);
+    EXPECT_EQ(ReadBytes(own.folder.File("qv41.dat")), dat);
+    EXPECT_EQ(ReadBytes(own.folder.File("JWC_TEMP.TXT")), host);
   }
 }
 
@@ -306,36 +265,31 @@ TEST_F(Form1Test, NumberChecksAtTheirLimits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(util::ToUtf8(c.text) + (c.message ? " fails" : " passes"));
-    ScratchFolder own;
-    FakeView ownView(own.AppDir());
-    WriteBytes(own.File("qv41.dat"), Utf8BomFile(DefaultDatLines()));
-    WriteBytes(own.File("JWC_TEMP.TXT"), Utf8BomFile(HostLines()));
-    TForm1 shown(ownView);
-    ownView.Form = &shown;
-    shown.FormShow();
-    (shown.*c.edit).Text = c.text;
-    shown.Button1Click();
+    FormOnFiles own(Utf8BomFile(DefaultDatLines()), Utf8BomFile(HostLines()));
+    own.Show();
+    (own.form.*c.edit).Text = c.text;
+    own.form.Button1Click();
     if (c.message) {
-      ASSERT_EQ(ownView.Messages.size(), 1u);
-      EXPECT_EQ(ownView.Messages[0].text, c.message);
-      EXPECT_FALSE(shown.Confirmed());
+      ASSERT_EQ(own.view.Messages.size(), 1u);
+      EXPECT_EQ(own.view.Messages[0].text, c.message);
+      EXPECT_FALSE(own.form.Confirmed());
     } else {
-      EXPECT_TRUE(ownView.Messages.empty());
-      EXPECT_TRUE(shown.Confirmed());
-      EXPECT_EQ(ownView.CloseCalls, 1);
+      EXPECT_TRUE(own.view.Messages.empty());
+      EXPECT_TRUE(own.form.Confirmed());
+      EXPECT_EQ(own.view.CloseCalls, 1);
     }
   }
 }
 
 TEST_F(Form1Test, ASavedTextTypeBeyondTheListIsAskedFor) {
   std::vector<std::string> dat = DefaultDatLines();
-  dat[4] = "11";
+  dat[settings::kComboBox3] = "11";
   Show(Utf8BomFile(dat), Utf8BomFile(HostLines()));
-  EXPECT_EQ(form->ComboBox3.ItemIndex, -1);
-  form->Button1Click();
-  ASSERT_EQ(view.Messages.size(), 1u);
-  EXPECT_EQ(view.Messages[0].text, "寸法値の文字種類を指定して下さい");
-  EXPECT_EQ(view.Focused, std::vector<TControlId>{TControlId::ComboBox3});
+  EXPECT_EQ(shown->form.ComboBox3.ItemIndex, -1);
+  shown->form.Button1Click();
+  ASSERT_EQ(shown->view.Messages.size(), 1u);
+  EXPECT_EQ(shown->view.Messages[0].text, "寸法値の文字種類を指定して下さい");
+  EXPECT_EQ(shown->view.Focused, std::vector<TControlId>{TControlId::ComboBox3});
 }
 
 TEST_F(Form1Test, ClosingWithoutConfirmingWritesNothing) {
@@ -351,80 +305,76 @@ TEST_F(Form1Test, ClosingWithoutConfirmingWritesNothing) {
   };
   for (const auto& [label, closeIt] : cases) {
     SCOPED_TRACE(label);
-    ScratchFolder own;
-    FakeView ownView(own.AppDir());
     const std::string dat = Utf8BomFile(DefaultDatLines());
     const std::string host = Utf8BomFile(HostLines());
-    WriteBytes(own.File("qv41.dat"), dat);
-    WriteBytes(own.File("JWC_TEMP.TXT"), host);
-    TForm1 shown(ownView);
-    ownView.Form = &shown;
-    shown.FormShow();
-    shown.Edit2.Text = u"edited";
-    closeIt(shown, ownView);
-    EXPECT_EQ(ownView.CloseCalls, 1);
-    EXPECT_FALSE(shown.Confirmed());
-    EXPECT_EQ(shown.JG, nullptr);
-    EXPECT_TRUE(ownView.StatusShown.empty()) << "no computation ran";
-    EXPECT_EQ(ReadBytes(own.File("qv41.dat")), dat);
-    EXPECT_EQ(ReadBytes(own.File("JWC_TEMP.TXT")), host);
+    FormOnFiles own(dat, host);
+    own.Show();
+    own.form.Edit2.Text = u"edited";
+    closeIt(own.form, own.view);
+    EXPECT_EQ(own.view.CloseCalls, 1);
+    EXPECT_FALSE(own.form.Confirmed());
+    EXPECT_EQ(own.form.JG, nullptr);
+    EXPECT_TRUE(own.view.StatusShown.empty()) << "no computation ran";
+    EXPECT_EQ(ReadBytes(own.folder.File("qv41.dat")), dat);
+    EXPECT_EQ(ReadBytes(own.folder.File("JWC_TEMP.TXT")), host);
   }
 }
 
 TEST_F(Form1Test, ConfirmedRunSavesWhereTheUserLeftEverything) {
   // The chain was stored in layer group 0 at scale 1; this run happens in group 3 at scale 50.
   std::vector<std::string> host = HostLines("75000 0");
-  host[2] = "hs 1 1 1 50 1 1 1 1 1 1 1 1 1 1 1 1";
-  host[9] = "lg3";
+  host[hostline::kScales] = "hs 1 1 1 50 1 1 1 1 1 1 1 1 1 1 1 1";
+  host[hostline::kLayerGroup] = "lg3";
   Show(Utf8BomFile(DefaultDatLines()), Utf8BomFile(host));
-  form->Edit3.Text = u"(参考)";
-  form->CheckBox2.Checked = true;
-  view.Left = 300;  // the user moved the dialog
-  view.Top = 210;
-  form->Button1Click();
+  shown->form.Edit3.Text = u"(参考)";
+  shown->form.CheckBox2.Checked = true;
+  shown->view.Left = 300;  // the user moved the dialog
+  shown->view.Top = 210;
+  shown->form.Button1Click();
 
-  EXPECT_TRUE(view.Messages.empty());
-  EXPECT_EQ(view.StatusShown, (std::vector<std::string>{"処理中です", "ファイル生成中です"}));
-  EXPECT_EQ(form->JG, nullptr);
-  EXPECT_NE(ReadBytes(folder.File("JWC_TEMP.TXT")), *tempBefore) << "the answer was written";
+  EXPECT_TRUE(shown->view.Messages.empty());
+  EXPECT_EQ(shown->view.StatusShown,
+            (std::vector<std::string>{"処理中です", "ファイル生成中です"}));
+  EXPECT_EQ(shown->form.JG, nullptr);
+  EXPECT_NE(ReadBytes(shown->folder.File("JWC_TEMP.TXT")), *tempBefore) << "the answer was written";
   const std::vector<std::string> dat = SavedDat();
-  ASSERT_EQ(dat.size(), 31u);
-  EXPECT_EQ(dat[0], "300");
-  EXPECT_EQ(dat[1], "210");
-  EXPECT_EQ(dat[9], "(参考)");
-  EXPECT_EQ(dat[19], "1");
-  EXPECT_EQ(dat[22], "3");
-  EXPECT_EQ(dat[23], "50");
-  EXPECT_EQ(dat[24], "0");
+  ASSERT_EQ(dat.size(), settings::kLineCount);
+  EXPECT_EQ(dat[settings::kLeft], "300");
+  EXPECT_EQ(dat[settings::kTop], "210");
+  EXPECT_EQ(dat[settings::kEdit3], "(参考)");
+  EXPECT_EQ(dat[settings::kCheckBox2], "1");
+  EXPECT_EQ(dat[settings::kLayerGroup], "3");
+  EXPECT_EQ(dat[settings::kScale], "50");
+  EXPECT_EQ(dat[settings::kAxisAngle], "0");
   // The stored chain (0,0)-(1000,0) at scale 1 is (0,0)-(50000,0) at scale 50; it now ends at
   // the indicated point.
-  EXPECT_EQ(std::vector<std::string>(dat.begin() + 25, dat.end()),
+  EXPECT_EQ(std::vector<std::string>(dat.begin() + settings::kChainEnd1X, dat.end()),
             (std::vector<std::string>{"0", "0", "75000", "0", "25000", "25000"}));
 }
 
 TEST_F(Form1Test, InsideRefusalKeepsTheChainAsRead) {
   // Stored in group 2 at scale 50 under axis angle 10; the point lies between the chain's ends.
   std::vector<std::string> dat = DefaultDatLines();
-  dat[22] = "2";
-  dat[23] = "50";
-  dat[24] = "10";
-  dat[27] = "984.807753012208";  // 1000 along the axis of 10 degrees
-  dat[28] = "173.64817766693";
+  dat[settings::kLayerGroup] = "2";
+  dat[settings::kScale] = "50";
+  dat[settings::kAxisAngle] = "10";
+  dat[settings::kChainEnd2X] = "984.807753012208";  // 1000 along the axis of 10 degrees
+  dat[settings::kChainEnd2Y] = "173.64817766693";
   // At scale 100 the chain's right end is twice as far; the point lies halfway along it.
   std::vector<std::string> host = HostLines("984.807753012208 173.64817766693");
-  host[1] = "hk 10";
-  host[2] = "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100";
+  host[hostline::kAxisAngle] = "hk 10";
+  host[hostline::kScales] = "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100";
   Show(Utf8BomFile(dat), Utf8BomFile(host));
-  form->Edit2.Text = u"約";
-  form->Button1Click();
+  shown->form.Edit2.Text = u"約";
+  shown->form.Button1Click();
 
-  ASSERT_EQ(view.Messages.size(), 1u);
-  EXPECT_TRUE(view.Messages[0].confirmation);
-  EXPECT_EQ(view.Messages[0].text, kInside);
-  EXPECT_TRUE(view.StatusShown.empty());
-  EXPECT_EQ(ReadBytes(folder.File("JWC_TEMP.TXT")), *tempBefore);
+  ASSERT_EQ(shown->view.Messages.size(), 1u);
+  EXPECT_TRUE(shown->view.Messages[0].confirmation);
+  EXPECT_EQ(shown->view.Messages[0].text, kInside);
+  EXPECT_TRUE(shown->view.StatusShown.empty());
+  EXPECT_EQ(ReadBytes(shown->folder.File("JWC_TEMP.TXT")), *tempBefore);
   std::vector<std::string> expected = dat;
-  expected[8] = "約";  // the dialog's values are saved all the same
+  expected[settings::kEdit2] = "約";  // the dialog's values are saved all the same
   EXPECT_EQ(SavedDat(), expected);
 }
 
@@ -433,45 +383,46 @@ TEST_F(Form1Test, ZeroLengthRefusalSavesTheMovedChain) {
   // tolerance (as the ends are compared) makes a dimension line shorter than the tolerance once
   // both ends are projected onto it.
   std::vector<std::string> dat = DefaultDatLines();
-  dat[24] = "30";
-  dat[27] = "176949.77460285166";
-  dat[28] = "102161.99999999999";
-  dat[29] = "-249.99999999999997";
-  dat[30] = "433.01270189221935";
+  dat[settings::kAxisAngle] = "30";
+  dat[settings::kChainEnd2X] = "176949.77460285166";
+  dat[settings::kChainEnd2Y] = "102161.99999999999";
+  dat[settings::kDimLineX] = "-249.99999999999997";
+  dat[settings::kDimLineY] = "433.01270189221935";
   std::vector<std::string> host = HostLines("176949.77460285174 102162.00000000003");
-  host[1] = "hk 30";
+  host[hostline::kAxisAngle] = "hk 30";
   Show(Utf8BomFile(dat), Utf8BomFile(host));
-  form->Button1Click();
+  shown->form.Button1Click();
 
-  ASSERT_EQ(view.Messages.size(), 1u);
-  EXPECT_TRUE(view.Messages[0].confirmation);
-  EXPECT_EQ(view.Messages[0].text, kZeroLength);
-  EXPECT_TRUE(view.StatusShown.empty());
-  EXPECT_EQ(ReadBytes(folder.File("JWC_TEMP.TXT")), *tempBefore);
+  ASSERT_EQ(shown->view.Messages.size(), 1u);
+  EXPECT_TRUE(shown->view.Messages[0].confirmation);
+  EXPECT_EQ(shown->view.Messages[0].text, kZeroLength);
+  EXPECT_TRUE(shown->view.StatusShown.empty());
+  EXPECT_EQ(ReadBytes(shown->folder.File("JWC_TEMP.TXT")), *tempBefore);
   const std::vector<std::string> saved = SavedDat();
-  ASSERT_EQ(saved.size(), 31u);
+  ASSERT_EQ(saved.size(), settings::kLineCount);
   // The chain now ends at the indicated point.
-  EXPECT_EQ(std::vector<std::string>(saved.begin() + 22, saved.end()),
+  EXPECT_EQ(std::vector<std::string>(saved.begin() + settings::kLayerGroup, saved.end()),
             (std::vector<std::string>{"0", "1", "30", "0", "0", "176949.774602852", "102162",
                                       "-250", "433.012701892219"}));
 }
 
 TEST_F(Form1Test, FailedAnswerStillSavesTheSettings) {
   ShowUsual();
-  bool first = true;
-  // The exchange file is written first: only that write fails.
-  util::SetWriteFaultForTesting([&first](std::size_t) {
-    const bool allow = !first;
-    first = false;
-    return allow;
-  });
-  form->Button1Click();
-  util::SetWriteFaultForTesting(nullptr);
-  EXPECT_TRUE(view.Messages.empty()) << "a failed write is not reported";
-  EXPECT_EQ(ReadBytes(folder.File("JWC_TEMP.TXT")), *tempBefore);
+  {
+    bool first = true;
+    // The exchange file is written first: only that write fails.
+    const testsupport::WriteFaultGuard fault([&first](std::size_t) {
+      const bool allow = !first;
+      first = false;
+      return allow;
+    });
+    shown->form.Button1Click();
+  }
+  EXPECT_TRUE(shown->view.Messages.empty()) << "a failed write is not reported";
+  EXPECT_EQ(ReadBytes(shown->folder.File("JWC_TEMP.TXT")), *tempBefore);
   const std::vector<std::string> dat = SavedDat();
-  ASSERT_EQ(dat.size(), 31u);
-  EXPECT_EQ(dat[27], "1500");
+  ASSERT_EQ(dat.size(), settings::kLineCount);
+  EXPECT_EQ(dat[settings::kChainEnd2X], "1500");
 }
 
 }  // namespace

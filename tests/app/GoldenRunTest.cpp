@@ -11,15 +11,14 @@
 #include <filesystem>
 #include <string>
 
-#include "FakeView.h"
+#include "support/FormOnFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using apptest::FakeView;
-using apptest::ReadBytes;
-using apptest::ScratchFolder;
-using apptest::WriteBytes;
+using testsupport::FormOnFiles;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 const char* const kScenarios[] = {
     "right_side",       "left_side",     "rotated_axis",   "dimension_object",
@@ -36,23 +35,17 @@ TEST(GoldenRunTest, OkWithTheSavedSettingsWritesTheKnownAnswer) {
   for (const char* scenario : kScenarios) {
     SCOPED_TRACE(scenario);
     const fs::path root = fs::path(QV42_FIXTURES) / "golden" / scenario;
-    ScratchFolder folder;
-    for (const char* file : kFiles) {
-      ASSERT_TRUE(fs::exists(root / "before" / file)) << file;
-      fs::copy_file(root / "before" / file, folder.File(file));
-    }
-
-    FakeView view(folder.AppDir());
-    TForm1 form(view);
-    view.Form = &form;
-    form.FormShow();
-    form.Button1Click();
-    EXPECT_TRUE(view.Messages.empty()) << view.Messages.front().text;
-    EXPECT_TRUE(form.Confirmed());
+    for (const char* file : kFiles) ASSERT_TRUE(fs::exists(root / "before" / file)) << file;
+    FormOnFiles own(ReadBytes(root / "before" / "qv41.dat"),
+                    ReadBytes(root / "before" / "JWC_TEMP.TXT"));
+    own.Show();
+    own.form.Button1Click();
+    EXPECT_TRUE(own.view.Messages.empty()) << own.view.Messages.front().text;
+    EXPECT_TRUE(own.form.Confirmed());
 
     for (const char* file : kFiles) {
       SCOPED_TRACE(file);
-      const std::string actual = ReadBytes(folder.File(file));
+      const std::string actual = ReadBytes(own.folder.File(file));
       if (Updating()) {
         fs::create_directories(root / "after");
         WriteBytes(root / "after" / file, actual);

@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "FakeView.h"
+#include "support/FormOnFiles.h"
+#include "support/SettingsLines.h"
 #include "util/NumberText.h"
 #include "util/Text.h"
 
 namespace {
 
-using apptest::DefaultDatLines;
-using apptest::FakeView;
-using apptest::ReadBytes;
-using apptest::ScratchFolder;
-using apptest::Utf8BomFile;
-using apptest::WriteBytes;
+using testsupport::DefaultDatLines;
+using testsupport::FormOnFiles;
+using testsupport::ReadBytes;
+using testsupport::Utf8BomFile;
+namespace settings = testsupport::settings;
 
 const char kInside[] = "直前作図した水平寸法線の内側を指定する事は出来ません。";
 
@@ -36,13 +36,12 @@ std::vector<std::string> HostLines(const std::string& scale0, const std::string&
           "#"};
 }
 
+/// The lines of a file the tool wrote, which ends with a line end.
 std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(bytes.substr(start, end - start));
-  }
-  EXPECT_EQ(start, bytes.size()) << "the file ends with a line end";
+  const std::vector<std::string> lines = testsupport::CrLfFileLines(bytes);
+  const bool signed8 = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
+  EXPECT_EQ((signed8 ? "\xEF\xBB\xBF" : "") + testsupport::CrLfLines(lines), bytes)
+      << "the file ends with a line end";
   return lines;
 }
 
@@ -50,29 +49,24 @@ struct RunResult {
   std::string hostFile;  ///< JWC_TEMP.TXT as the host wrote it
   std::vector<std::string> answer;
   std::vector<std::string> dat;
-  std::vector<apptest::ShownMessage> messages;
+  std::vector<testsupport::ShownMessage> messages;
 };
 
 /// Shows the dialog on the worked settings and the given host file, lets `type` change the
 /// controls as a user would, and presses OK.
 RunResult RunDialog(const std::vector<std::string>& host,
                     const std::function<void(TForm1&)>& type = {}) {
-  ScratchFolder folder;
-  WriteBytes(folder.File("qv41.dat"), Utf8BomFile(DefaultDatLines()));
   RunResult result;
   result.hostFile = Utf8BomFile(host);
-  WriteBytes(folder.File("JWC_TEMP.TXT"), result.hostFile);
-  FakeView view(folder.AppDir());
-  TForm1 form(view);
-  view.Form = &form;
-  form.FormShow();
-  if (type) type(form);
-  form.Button1Click();
-  EXPECT_TRUE(form.Confirmed());
-  const std::string answer = ReadBytes(folder.File("JWC_TEMP.TXT"));
+  FormOnFiles own(Utf8BomFile(DefaultDatLines()), result.hostFile);
+  own.Show();
+  if (type) type(own.form);
+  own.form.Button1Click();
+  EXPECT_TRUE(own.form.Confirmed());
+  const std::string answer = ReadBytes(own.folder.File("JWC_TEMP.TXT"));
   result.answer = answer == result.hostFile ? std::vector<std::string>() : Lines(answer);
-  result.dat = Lines(ReadBytes(folder.File("qv41.dat")));
-  result.messages = view.Messages;
+  result.dat = Lines(ReadBytes(own.folder.File("qv41.dat")));
+  result.messages = own.view.Messages;
   return result;
 }
 
@@ -87,12 +81,13 @@ TEST(HostileRunTest, GroupScaleThatNoDrawingCanHaveCountsAsOne) {
     const RunResult hostile = RunDialog(HostLines(scale, "1500 0"));
     EXPECT_TRUE(hostile.messages.empty());
     EXPECT_EQ(hostile.answer, sound.answer);
-    ASSERT_EQ(hostile.dat.size(), 31u);
-    for (std::size_t k = 0; k < 31; ++k) {
-      // Line 23 is the group's scale as the host gave it; the settings reader takes it for 1.
+    ASSERT_EQ(hostile.dat.size(), settings::kLineCount);
+    for (std::size_t k = 0; k < settings::kLineCount; ++k) {
+      // The group's scale is saved as the host gave it; the settings reader takes it for 1.
       EXPECT_EQ(hostile.dat[k],
-                k == 23 ? util::ToUtf8(util::FloatToText(util::TextToFloat(util::FromUtf8(scale))))
-                        : sound.dat[k])
+                k == settings::kScale
+                    ? util::ToUtf8(util::FloatToText(util::TextToFloat(util::FromUtf8(scale))))
+                    : sound.dat[k])
           << "line " << k;
     }
   }
@@ -112,12 +107,12 @@ TEST(HostileRunTest, IndicatedPointThatIsNoNumber) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const RunResult run = RunDialog(HostLines("1", c.point));
-    ASSERT_EQ(run.dat.size(), 31u);
+    ASSERT_EQ(run.dat.size(), settings::kLineCount);
     if (c.refused) {
       ASSERT_EQ(run.messages.size(), 1u);
       EXPECT_EQ(run.messages[0].text, kInside);
       EXPECT_TRUE(run.answer.empty()) << "the host's file stays as it was";
-      EXPECT_EQ(run.dat[27], "1000") << "the chain is kept";
+      EXPECT_EQ(run.dat[settings::kChainEnd2X], "1000") << "the chain is kept";
       continue;
     }
     EXPECT_TRUE(run.messages.empty());
@@ -133,7 +128,7 @@ TEST(HostileRunTest, IndicatedPointThatIsNoNumber) {
       }
     }
     EXPECT_TRUE(valueFound);
-    EXPECT_EQ(run.dat[27], "1.23456789012346E19");
+    EXPECT_EQ(run.dat[settings::kChainEnd2X], "1.23456789012346E19");
   }
 }
 
@@ -152,10 +147,11 @@ TEST(HostileRunTest, LineBreaksTypedIntoPrefixAndSuffixStayInTheirLine) {
     EXPECT_EQ(typed.answer[k], "cs 1238.75 500.5 10 0 \"前  hq500 # 後 ") << "the value text";
   }
   EXPECT_EQ(differing, 1);
-  ASSERT_EQ(typed.dat.size(), 31u);
-  EXPECT_EQ(typed.dat[8], "前  hq");
-  EXPECT_EQ(typed.dat[9], " # 後 ");
-  for (std::size_t k = 10; k < 31; ++k) EXPECT_EQ(typed.dat[k], sound.dat[k]) << "line " << k;
+  ASSERT_EQ(typed.dat.size(), settings::kLineCount);
+  EXPECT_EQ(typed.dat[settings::kEdit2], "前  hq");
+  EXPECT_EQ(typed.dat[settings::kEdit3], " # 後 ");
+  for (std::size_t k = settings::kEdit4; k < settings::kLineCount; ++k)
+    EXPECT_EQ(typed.dat[k], sound.dat[k]) << "line " << k;
 }
 
 }  // namespace

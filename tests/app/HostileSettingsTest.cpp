@@ -6,55 +6,34 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "FakeView.h"
+#include "support/BigInput.h"
+#include "support/FormOnFiles.h"
+#include "support/SettingsLines.h"
 #include "util/Text.h"
 
 namespace {
 
-using apptest::DefaultDatLines;
-using apptest::FakeView;
-using apptest::ReadBytes;
-using apptest::ScratchFolder;
-using apptest::Utf8BomFile;
-using apptest::WriteBytes;
+using testsupport::DefaultDatLines;
+using testsupport::FormOnFiles;
+using testsupport::kBigLine;
+using testsupport::ReadBytes;
+using testsupport::ScratchFolder;
+using testsupport::Utf16Le;
+using testsupport::Utf8BomFile;
+namespace settings = testsupport::settings;
 
-#ifdef _WIN32
-// Under Wine this table took 6 to 8 s with the 50 MB line, against 1 s with a tenth of it; the
-// tenth is still far beyond any buffer the reader could have, and the full size runs natively.
-constexpr std::size_t kBigLine = 5u << 20;
-#else
-constexpr std::size_t kBigLine = 50u << 20;
-#endif
 constexpr int kManyLines = 1000000;
 
-std::string Noise(std::size_t size) {
-  std::string bytes(size, '\0');
-  std::uint32_t state = 777;
-  for (char& c : bytes) {
-    state = state * 1103515245u + 12345u;
-    c = static_cast<char>(state >> 23);
-  }
-  return bytes;
-}
-
-std::string Utf16Le(const std::u16string& text) {
-  std::string bytes = "\xFF\xFE";
-  for (char16_t unit : text) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-  }
-  return bytes;
-}
-
 /// The worked settings with some lines replaced, as a UTF-8 file with CR LF.
-std::string DatWith(std::vector<std::pair<int, std::string>> changes) {
+std::string DatWith(std::vector<std::pair<std::size_t, std::string>> changes) {
   std::vector<std::string> lines = DefaultDatLines();
-  for (const auto& change : changes) lines[static_cast<std::size_t>(change.first)] = change.second;
+  for (const auto& change : changes) lines[change.first] = change.second;
   return Utf8BomFile(lines);
 }
 
@@ -86,9 +65,10 @@ void ExpectSound(TForm1& form, const ScratchFolder& folder) {
   std::size_t lines = 0;
   for (std::size_t i = 0; i + 1 < bytes.size(); ++i)
     lines += bytes[i] == '\r' && bytes[i + 1] == '\n';
-  EXPECT_EQ(lines, 31u);
-  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 31);
-  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 31);
+  EXPECT_EQ(lines, settings::kLineCount);
+  const auto lineCount = static_cast<std::ptrdiff_t>(settings::kLineCount);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), lineCount);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), lineCount);
   EXPECT_EQ(bytes.find('\0'), std::string::npos);
 }
 
@@ -105,11 +85,12 @@ TEST(HostileSettingsFileTest, EveryInputHasItsDefinedOutcome) {
       {"empty file", [] { return std::string(); }, noChain},
       {"only a UTF-8 mark", [] { return std::string("\xEF\xBB\xBF"); }, noChain},
       {"only a UTF-16 mark", [] { return std::string("\xFE\xFF"); }, noChain},
-      {"binary noise", [] { return Noise(64 * 1024); },
+      {"binary noise", [] { return testsupport::Noise(64 * 1024, 777); },
        [](const TForm1&) {}},  // nothing beyond what every input must give
       {"NUL bytes inside lines",
        [] {
-         return DatWith({{8, std::string("a\0b", 3)}, {22, std::string("3\0", 2)}});
+         return DatWith({{settings::kEdit2, std::string("a\0b", 3)},
+                         {settings::kLayerGroup, std::string("3\0", 2)}});
        },
        [](const TForm1& f) {
          EXPECT_EQ(f.Edit2.Text, std::u16string(u"a\0b", 3)) << "a text is taken as it stands";
@@ -132,7 +113,8 @@ TEST(HostileSettingsFileTest, EveryInputHasItsDefinedOutcome) {
          EXPECT_EQ(TForm1TestAccess::psc(f), 25.0);
          EXPECT_EQ(TForm1TestAccess::Points(f)[5], 32.0) << "line 30 is the last one read";
        }},
-      {"NaN texts everywhere", [] { return Utf8BomFile(std::vector<std::string>(31, "NaN")); },
+      {"NaN texts everywhere",
+       [] { return Utf8BomFile(std::vector<std::string>(settings::kLineCount, "NaN")); },
        [](const TForm1& f) {
          EXPECT_EQ(f.ComboBox1.ItemIndex, 0);
          EXPECT_EQ(f.Edit1.Text, u"NaN") << "edit texts are kept; the OK checks read them as 0";
@@ -144,11 +126,11 @@ TEST(HostileSettingsFileTest, EveryInputHasItsDefinedOutcome) {
        }},
       {"1e400, -1e400 and inf as numbers",
        [] {
-         return DatWith({{0, "1e400"},
-                         {2, "99999999999999999999"},
-                         {24, "-1e400"},
-                         {25, "1e400"},
-                         {26, "inf"}});
+         return DatWith({{settings::kLeft, "1e400"},
+                         {settings::kComboBox1, "99999999999999999999"},
+                         {settings::kAxisAngle, "-1e400"},
+                         {settings::kChainEnd1X, "1e400"},
+                         {settings::kChainEnd1Y, "inf"}});
        },
        [](const TForm1& f) {
          EXPECT_EQ(TForm1TestAccess::Fmx(f), 0);
@@ -159,12 +141,12 @@ TEST(HostileSettingsFileTest, EveryInputHasItsDefinedOutcome) {
        }},
       {"scale 0",
        [] {
-         return DatWith({{23, "0"}});
+         return DatWith({{settings::kScale, "0"}});
        },
        [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::psc(f), 1.0); }},
       {"scale negative",
        [] {
-         return DatWith({{23, "-50"}});
+         return DatWith({{settings::kScale, "-50"}});
        },
        [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::psc(f), 1.0); }},
       {"odd-length UTF-16",
@@ -183,7 +165,8 @@ TEST(HostileSettingsFileTest, EveryInputHasItsDefinedOutcome) {
          std::u16string text;
          std::vector<std::string> lines = DefaultDatLines();
          for (std::size_t k = 0; k < lines.size(); ++k) {
-           text += k == 8 ? std::u16string(u"a") + char16_t(0xDC00) : util::FromUtf8(lines[k]);
+           text += k == settings::kEdit2 ? std::u16string(u"a") + char16_t(0xDC00)
+                                         : util::FromUtf8(lines[k]);
            text += u"\r\n";
          }
          return Utf16Le(text);
@@ -194,7 +177,7 @@ TEST(HostileSettingsFileTest, EveryInputHasItsDefinedOutcome) {
        }},
       {"invalid UTF-8 after a UTF-8 mark",
        [] {
-         return DatWith({{9,
+         return DatWith({{settings::kEdit3,
                           "\xC0\xAF\xFF"
                           "b"}});
        },
@@ -214,14 +197,11 @@ TEST(HostileSettingsFileTest, EveryInputHasItsDefinedOutcome) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    ScratchFolder folder;
-    FakeView view(folder.AppDir());
-    TForm1 form(view);
-    form.ComboBox3.Items.assign(11, u"No");  // the text types the show event lists
-    WriteBytes(folder.File("qv41.dat"), c.bytes());
-    TForm1TestAccess::OpenDatFile(form, folder.AppDir() + u"qv41.dat");
-    c.expect(form);
-    ExpectSound(form, folder);
+    FormOnFiles own(c.bytes(), std::nullopt);
+    own.form.ComboBox3.Items.assign(11, u"No");  // the text types the show event lists
+    TForm1TestAccess::OpenDatFile(own.form, own.folder.AppDir() + u"qv41.dat");
+    c.expect(own.form);
+    ExpectSound(own.form, own.folder);
   }
 }
 

@@ -6,19 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "FakeView.h"
 #include "app/SettingsFile.h"
+#include "support/FormOnFiles.h"
+#include "support/Seams.h"
+#include "support/SettingsLines.h"
 #include "util/Platform.h"
 #include "util/Text.h"
 
 namespace {
 
-using apptest::DefaultDatLines;
-using apptest::FakeView;
-using apptest::ReadBytes;
-using apptest::ScratchFolder;
-using apptest::Utf8BomFile;
-using apptest::WriteBytes;
+using testsupport::DefaultDatLines;
+using testsupport::FakeView;
+using testsupport::ReadBytes;
+using testsupport::ScratchFolder;
+using testsupport::Utf8BomFile;
+using testsupport::WriteBytes;
+namespace settings = testsupport::settings;
 
 class SettingsFileTest : public testing::Test {
  protected:
@@ -35,66 +38,66 @@ class SettingsFileTest : public testing::Test {
 TEST_F(SettingsFileTest, EachLineFollowsItsReadingRule) {
   struct Case {
     const char* label;
-    int line;
+    std::size_t line;
     std::string text;
     std::function<void(const TForm1&)> check;
   };
   const Case cases[] = {
-      {"negative list index selects the first entry", 2, "-3",
+      {"negative list index selects the first entry", settings::kComboBox1, "-3",
        [](const TForm1& f) { EXPECT_EQ(f.ComboBox1.ItemIndex, 0); }},
-      {"list index past the end leaves no selection", 2, "12",
+      {"list index past the end leaves no selection", settings::kComboBox1, "12",
        [](const TForm1& f) { EXPECT_EQ(f.ComboBox1.ItemIndex, -1); }},
-      {"last entry of the end marks", 3, "11",
+      {"last entry of the end marks", settings::kComboBox2, "11",
        [](const TForm1& f) { EXPECT_EQ(f.ComboBox2.ItemIndex, 11); }},
-      {"last precision entry", 5, "8",
+      {"last precision entry", settings::kComboBox4, "8",
        [](const TForm1& f) { EXPECT_EQ(f.ComboBox4.ItemIndex, 8); }},
-      {"one past the precisions", 5, "9",
+      {"one past the precisions", settings::kComboBox4, "9",
        [](const TForm1& f) { EXPECT_EQ(f.ComboBox4.ItemIndex, -1); }},
-      {"unreadable index reads as entry 0", 6, "two",
+      {"unreadable index reads as entry 0", settings::kComboBox5, "two",
        [](const TForm1& f) { EXPECT_EQ(f.ComboBox5.ItemIndex, 0); }},
-      {"group index past the end selects the last entry", 16, "5",
+      {"group index past the end selects the last entry", settings::kRadioGroup1, "5",
        [](const TForm1& f) { EXPECT_EQ(f.RadioGroup1.ItemIndex, 1); }},
-      {"negative group index selects the first entry", 17, "-2",
+      {"negative group index selects the first entry", settings::kRadioGroup2, "-2",
        [](const TForm1& f) { EXPECT_EQ(f.RadioGroup2.ItemIndex, 0); }},
-      {"edit text is taken verbatim", 7, " 1.50 ",
+      {"edit text is taken verbatim", settings::kEdit1, " 1.50 ",
        [](const TForm1& f) { EXPECT_EQ(f.Edit1.Text, u" 1.50 "); }},
-      {"edit text longer than its limit stays whole", 13, "123456789012",
+      {"edit text longer than its limit stays whole", settings::kEdit7, "123456789012",
        [](const TForm1& f) { EXPECT_EQ(f.Edit7.Text, u"123456789012"); }},
-      {"check mark from any non-zero number", 18, "2",
+      {"check mark from any non-zero number", settings::kCheckBox1, "2",
        [](const TForm1& f) { EXPECT_TRUE(f.CheckBox1.Checked); }},
-      {"check mark from a negative number", 19, "-1",
+      {"check mark from a negative number", settings::kCheckBox2, "-1",
        [](const TForm1& f) { EXPECT_TRUE(f.CheckBox2.Checked); }},
-      {"no check mark from a word", 20, "yes",
+      {"no check mark from a word", settings::kCheckBox3, "yes",
        [](const TForm1& f) { EXPECT_FALSE(f.CheckBox3.Checked); }},
-      {"layer group above 15 reads as 0", 22, "16",
+      {"layer group above 15 reads as 0", settings::kLayerGroup, "16",
        [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::plg(f), 0); }},
-      {"layer group -1 reads as 0", 22, "-1",
+      {"layer group -1 reads as 0", settings::kLayerGroup, "-1",
        [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::plg(f), 0); }},
-      {"layer group 15 is kept", 22, "15",
+      {"layer group 15 is kept", settings::kLayerGroup, "15",
        [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::plg(f), 15); }},
-      {"hexadecimal layer group", 22, "$A",
+      {"hexadecimal layer group", settings::kLayerGroup, "$A",
        [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::plg(f), 10); }},
-      {"scale 0 reads as 1", 23, "0",
+      {"scale 0 reads as 1", settings::kScale, "0",
        [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::psc(f), 1.0); }},
-      {"negative scale reads as 1", 23, "-2",
+      {"negative scale reads as 1", settings::kScale, "-2",
        [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::psc(f), 1.0); }},
-      {"unreadable scale reads as 1", 23, "1:100",
+      {"unreadable scale reads as 1", settings::kScale, "1:100",
        [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::psc(f), 1.0); }},
-      {"scale at the smallest limit reads as 1", 23, "1e-10",
+      {"scale at the smallest limit reads as 1", settings::kScale, "1e-10",
        [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::psc(f), 1.0); }},
-      {"scale just above the limit is kept", 23, "2e-10",
+      {"scale just above the limit is kept", settings::kScale, "2e-10",
        [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::psc(f), 2e-10); }},
-      {"axis angle", 24, "-30.5",
+      {"axis angle", settings::kAxisAngle, "-30.5",
        [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::pjk(f), -30.5); }},
-      {"point coordinate", 30, "1.5E3",
+      {"point coordinate", settings::kDimLineY, "1.5E3",
        [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::Points(f)[5], 1500.0); }},
-      {"window position", 1, "-20",
+      {"window position", settings::kTop, "-20",
        [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::Fmy(f), -20); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     std::vector<std::string> lines = DefaultDatLines();
-    lines[static_cast<std::size_t>(c.line)] = c.text;
+    lines[c.line] = c.text;
     TForm1 form(view);
     Open(form, Utf8BomFile(lines));
     c.check(form);
@@ -103,21 +106,21 @@ TEST_F(SettingsFileTest, EachLineFollowsItsReadingRule) {
 
 TEST_F(SettingsFileTest, ReadingStopsAtTheFirstMissingLine) {
   struct Case {
-    int lines;
+    std::size_t lines;
     int plg;
     double psc;
     double pjk;
-    const char16_t* edit4;  // line 10
-    bool checkBox4;         // line 21
+    const char16_t* edit4;
+    bool checkBox4;
   };
   // The file's values differ from the designed defaults wherever they are read.
   std::vector<std::string> full = DefaultDatLines();
-  full[10] = "9";
-  full[21] = "1";
-  full[22] = "3";
-  full[23] = "50";
-  full[24] = "30";
-  full[25] = "7";
+  full[settings::kEdit4] = "9";
+  full[settings::kCheckBox4] = "1";
+  full[settings::kLayerGroup] = "3";
+  full[settings::kScale] = "50";
+  full[settings::kAxisAngle] = "30";
+  full[settings::kChainEnd1X] = "7";
   const Case cases[] = {
       {0, -1, 1.0, 0.0, u"0.5", false}, {10, -1, 1.0, 0.0, u"0.5", false},
       {11, -1, 1.0, 0.0, u"9", false},  {22, -1, 1.0, 0.0, u"9", true},
@@ -135,7 +138,7 @@ TEST_F(SettingsFileTest, ReadingStopsAtTheFirstMissingLine) {
     EXPECT_EQ(form.Edit4.Text, c.edit4);
     EXPECT_EQ(form.CheckBox4.Checked, c.checkBox4);
     // Points not reached keep the values they had.
-    EXPECT_EQ(TForm1TestAccess::Points(form)[0], c.lines > 25 ? 7.0 : -1.0);
+    EXPECT_EQ(TForm1TestAccess::Points(form)[0], c.lines > settings::kChainEnd1X ? 7.0 : -1.0);
   }
 }
 
@@ -149,11 +152,11 @@ TEST_F(SettingsFileTest, MissingFileLeavesEverythingDesigned) {
 }
 
 TEST_F(SettingsFileTest, ReadsEveryEncodingAndLineEnd) {
-  // Line 8 (the prefix) holds "接頭" in each encoding; line 22 marks a chain.
+  // The prefix holds "接頭" in each encoding; the layer group's line marks a chain.
   std::vector<std::string> utf8 = DefaultDatLines();
-  utf8[8] = "\xE6\x8E\xA5\xE9\xA0\xAD";
+  utf8[settings::kEdit2] = "\xE6\x8E\xA5\xE9\xA0\xAD";
   std::vector<std::string> cp932 = DefaultDatLines();
-  cp932[8] = "\x90\xDA\x93\xAA";
+  cp932[settings::kEdit2] = "\x90\xDA\x93\xAA";
   auto join = [](const std::vector<std::string>& lines, const std::string& end) {
     std::string bytes;
     for (const std::string& line : lines) bytes += line + end;
@@ -207,21 +210,18 @@ TEST_F(SettingsFileTest, WritesThirtyOneLinesThatReadBackTheSame) {
 
   const std::string bytes = ReadBytes(folder.File("qv41.dat"));
   ASSERT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
-  std::vector<std::string> lines;
-  std::size_t start = 3;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(bytes.substr(start, end - start));
-  }
-  EXPECT_EQ(start, bytes.size()) << "the last line ends with CR LF";
-  ASSERT_EQ(lines.size(), 31u);
-  EXPECT_EQ(lines[2], "11");
-  EXPECT_EQ(lines[3], "-1");
-  EXPECT_EQ(lines[7], " 2 ");
-  EXPECT_EQ(lines[19], "1");
-  EXPECT_EQ(lines[20], "0");
-  EXPECT_EQ(lines[25], "0.1");
-  EXPECT_EQ(lines[26], "-2.5E-7");
-  EXPECT_EQ(lines[30], "0.333333333333333");
+  const std::vector<std::string> lines = testsupport::CrLfFileLines(bytes);
+  EXPECT_EQ("\xEF\xBB\xBF" + testsupport::CrLfLines(lines), bytes)
+      << "the last line ends with CR LF";
+  ASSERT_EQ(lines.size(), settings::kLineCount);
+  EXPECT_EQ(lines[settings::kComboBox1], "11");
+  EXPECT_EQ(lines[settings::kComboBox2], "-1");
+  EXPECT_EQ(lines[settings::kEdit1], " 2 ");
+  EXPECT_EQ(lines[settings::kCheckBox2], "1");
+  EXPECT_EQ(lines[settings::kCheckBox3], "0");
+  EXPECT_EQ(lines[settings::kChainEnd1X], "0.1");
+  EXPECT_EQ(lines[settings::kChainEnd1Y], "-2.5E-7");
+  EXPECT_EQ(lines[settings::kDimLineY], "0.333333333333333");
 
   TForm1 read(view);
   TForm1TestAccess::OpenDatFile(read, datPath);
@@ -267,9 +267,11 @@ TEST_F(SettingsFileTest, FailedWriteLeavesTheOldFileByteForByte) {
   form.Edit2.Text = u"changed";
   for (std::size_t failAt : {std::size_t{0}, std::size_t{40}, SIZE_MAX}) {
     SCOPED_TRACE("fault at " + std::to_string(failAt));
-    util::SetWriteFaultForTesting([failAt](std::size_t offset) { return offset < failAt; });
-    TForm1TestAccess::SaveDatFile(form, datPath);
-    util::SetWriteFaultForTesting(nullptr);
+    {
+      const testsupport::WriteFaultGuard fault(
+          [failAt](std::size_t offset) { return offset < failAt; });
+      TForm1TestAccess::SaveDatFile(form, datPath);
+    }
     EXPECT_EQ(ReadBytes(folder.File("qv41.dat")), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                             std::filesystem::directory_iterator()),

@@ -4,75 +4,32 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <random>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "FakeView.h"
 #include "exchange/TJGdata.h"
+#include "support/FormOnFiles.h"
+#include "support/Seams.h"
 #include "util/Platform.h"
 #include "util/Text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using apptest::FakeView;
-using apptest::ReadBytes;
-using apptest::WriteBytes;
+using testsupport::FakeView;
+using testsupport::FormOnFiles;
+using testsupport::ReadBytes;
+using testsupport::ScratchFolder;
+using testsupport::WriteBytes;
 
 // Two complete runs of the golden set: one answer in the code page, one in UTF-8 with a signature.
 const char* const kScenarios[] = {"right_side", "utf8_exchange"};
 
 // These tests save some thousand files, each flushed to the disk; a folder in memory, where the
-// system has one, keeps them quick. Under Wine the Linux root is drive Z:.
-fs::path ScratchBase() {
-#ifdef _WIN32
-  const fs::path memory = "Z:\\dev\\shm";
-#else
-  const fs::path memory = "/dev/shm";
-#endif
-  std::error_code error;
-  if (fs::is_directory(memory, error)) return memory;
-  return fs::temp_directory_path();
-}
-
-class ToolFolder {
- public:
-  ToolFolder() {
-    static std::atomic<unsigned> counter{0};
-    const fs::path base = ScratchBase();
-    std::random_device random;
-    do {
-      path_ = base / ("qv42-fault-" + std::to_string(random()) + "-" + std::to_string(++counter));
-    } while (!fs::create_directory(path_));
-  }
-  ~ToolFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  ToolFolder(const ToolFolder&) = delete;
-  ToolFolder& operator=(const ToolFolder&) = delete;
-
-  fs::path File(const char* name) const { return path_ / name; }
-  std::u16string AppDir() const {
-    return path_.u16string() + static_cast<char16_t>(fs::path::preferred_separator);
-  }
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
- private:
-  fs::path path_;
-};
+// system has one, keeps them quick.
+constexpr ScratchFolder::Place kToolFolderPlace = ScratchFolder::Place::Memory;
 
 struct ToolFiles {
   std::string temp;  ///< JWC_TEMP.TXT
@@ -84,7 +41,7 @@ ToolFiles Scenario(const char* scenario, const char* stage) {
   return {ReadBytes(root / "JWC_TEMP.TXT"), ReadBytes(root / "qv41.dat")};
 }
 
-void Put(const ToolFolder& folder, const ToolFiles& files) {
+void Put(const ScratchFolder& folder, const ToolFiles& files) {
   WriteBytes(folder.File("JWC_TEMP.TXT"), files.temp);
   WriteBytes(folder.File("qv41.dat"), files.dat);
 }
@@ -93,17 +50,13 @@ void Put(const ToolFolder& folder, const ToolFiles& files) {
 /// `save`, counted from 0 in the order the saves start.
 class FaultPlan {
  public:
-  FaultPlan(int save, std::size_t at) {
-    util::SetWriteFaultForTesting([this, save, at](std::size_t offset) {
-      if (offset == 0) ++started_;  // no file this tool writes is empty
-      const bool fail = started_ - 1 == save && offset == at;
-      hits_ += fail ? 1 : 0;
-      return !fail;
-    });
-  }
-  ~FaultPlan() { util::SetWriteFaultForTesting(nullptr); }
-  FaultPlan(const FaultPlan&) = delete;
-  FaultPlan& operator=(const FaultPlan&) = delete;
+  FaultPlan(int save, std::size_t at)
+      : guard_([this, save, at](std::size_t offset) {
+          if (offset == 0) ++started_;  // no file this tool writes is empty
+          const bool fail = started_ - 1 == save && offset == at;
+          hits_ += fail ? 1 : 0;
+          return !fail;
+        }) {}
 
   int Started() const { return started_; }
   int Hits() const { return hits_; }
@@ -111,6 +64,7 @@ class FaultPlan {
  private:
   int started_ = 0;
   int hits_ = 0;
+  testsupport::WriteFaultGuard guard_;  // after the counters it updates
 };
 
 /// Every byte offset of a file of that size, then the final replace.
@@ -137,23 +91,19 @@ TEST(WriteFaultTest, ConfirmedRunLosesNothingWhereverAWriteFails) {
       const char* name = save == 0 ? "JWC_TEMP.TXT" : "qv41.dat";
       for (std::size_t at : FaultPoints((save == 0 ? after.temp : after.dat).size())) {
         SCOPED_TRACE(Where(scenario, name, at));
-        ToolFolder folder;
-        Put(folder, before);
-        FakeView view(folder.AppDir());
-        TForm1 form(view);
-        view.Form = &form;
+        FormOnFiles own(before.dat, before.temp, kToolFolderPlace);
         {
           FaultPlan plan(save, at);
-          form.FormShow();
-          form.Button1Click();
+          own.Show();
+          own.form.Button1Click();
           EXPECT_EQ(plan.Hits(), 1) << "the fault was not reached";
           EXPECT_EQ(plan.Started(), 2) << "both files are written, whichever fails";
         }
-        EXPECT_TRUE(form.Confirmed());
-        EXPECT_TRUE(view.Messages.empty()) << "a failed write shows no message";
-        EXPECT_EQ(ReadBytes(folder.File("JWC_TEMP.TXT")), save == 0 ? before.temp : after.temp);
-        EXPECT_EQ(ReadBytes(folder.File("qv41.dat")), save == 1 ? before.dat : after.dat);
-        EXPECT_EQ(folder.Entries(), kBothFiles) << "no temporary file is left";
+        EXPECT_TRUE(own.form.Confirmed());
+        EXPECT_TRUE(own.view.Messages.empty()) << "a failed write shows no message";
+        EXPECT_EQ(ReadBytes(own.folder.File("JWC_TEMP.TXT")), save == 0 ? before.temp : after.temp);
+        EXPECT_EQ(ReadBytes(own.folder.File("qv41.dat")), save == 1 ? before.dat : after.dat);
+        EXPECT_EQ(own.folder.Entries(), kBothFiles) << "no temporary file is left";
         if (HasFailure()) return;  // one broken offset tells it all; the rest would repeat it
       }
     }
@@ -164,7 +114,7 @@ TEST(WriteFaultTest, EveryFailedSaveIsReportedToItsCaller) {
   for (const char* scenario : kScenarios) {
     const ToolFiles before = Scenario(scenario, "before");
     const ToolFiles after = Scenario(scenario, "after");
-    ToolFolder folder;
+    ScratchFolder folder(kToolFolderPlace);
 
     // The answer of the run, buffered as the computation left it.
     WriteBytes(folder.File("answer.txt"), after.temp);

@@ -3,45 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "exchange/ScratchFolder.h"
 #include "exchange/TJGdata.h"
+#include "support/BigInput.h"
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
 #include "util/Text.h"
 
 namespace {
 
-// A big file must not take long to make either: its bytes come from a loop, not from a fixture.
-#ifdef _WIN32
-// Under Wine this table took 6 to 8 s with the 50 MB line, against 1 s with a tenth of it; the
-// tenth is still far beyond any buffer the reader could have, and the full size runs natively.
-constexpr std::size_t kBigLine = 5u << 20;
-#else
-constexpr std::size_t kBigLine = 50u << 20;
-#endif
 constexpr int kManyFields = 1000000;
 
-std::string Noise(std::size_t size) {
-  std::string bytes(size, '\0');
-  std::uint32_t state = 12345;
-  for (char& c : bytes) {
-    state = state * 1103515245u + 12345u;
-    c = static_cast<char>(state >> 23);
-  }
-  return bytes;
-}
-
-std::string Utf16Le(const std::u16string& text) {
-  std::string bytes = "\xFF\xFE";
-  for (char16_t unit : text) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-  }
-  return bytes;
-}
+using testsupport::kBigLine;
+using testsupport::Utf16Le;
 
 int Sum(const TJGdata& g) {
   return g.EntLineN + g.EntCircN + g.EntArcN + g.EntTextN + g.EntPntN + g.EntMarkN + g.EntDimN +
@@ -95,7 +72,7 @@ TEST(HostileExchangeFileTest, EveryInputHasItsDefinedOutcome) {
          EXPECT_EQ(g.EntN, 0);
          EXPECT_FALSE(g.MojiCode);
        }},
-      {"binary noise", [] { return Noise(256 * 1024); },
+      {"binary noise", [] { return testsupport::Noise(256 * 1024, 12345); },
        [](const TJGdata&) {}},  // nothing beyond what every input must give
       {"NUL bytes inside lines",
        [] {
@@ -220,9 +197,9 @@ TEST(HostileExchangeFileTest, EveryInputHasItsDefinedOutcome) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    ScratchFolder folder;
-    const std::u16string file = folder.File("JWC_TEMP.TXT");
-    ScratchFolder::WriteBytes(file, c.bytes());
+    testsupport::ScratchFolder folder;
+    const std::u16string file = folder.File("JWC_TEMP.TXT").u16string();
+    testsupport::WriteBytes(file, c.bytes());
     TJGdata g;
     ASSERT_TRUE(g.OpenTempFile(file));
     c.expect(g);

@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "exchange/ModelDump.h"
 #include "exchange/TJGdata.h"
 #include "exchange/TJGdataTestAccess.h"
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
 #include "util/Text.h"
 
 namespace {
@@ -18,22 +19,14 @@ std::u16string PathText(const fs::path& p) { return p.u16string(); }
 
 class ReaderFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / (std::string("qv42_reader_") + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::u16string Write(const std::string& name, const std::string& bytes) {
     const fs::path p = dir_ / name;
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
+    testsupport::WriteBytes(p, bytes);
     return PathText(p);
   }
 
-  fs::path dir_;
+  testsupport::ScratchFolder scratch_;
+  const fs::path dir_ = scratch_.Path();
 };
 
 TEST_F(ReaderFileTest, MissingFileLeavesTheDefaults) {

@@ -11,6 +11,7 @@
 
 #include "exchange/StoreBuilder.h"
 #include "exchange/TJGdata.h"
+#include "support/Seams.h"
 #include "util/Platform.h"
 
 namespace {
@@ -269,13 +270,14 @@ Run RunOnce(unsigned seed, const StoreShape& shape, bool reference, int pressAt)
   g.S_Init();
   g.S_Comment(u"before");
   Run run;
-  util::SetEscapeProbeForTesting([&run, pressAt] { return ++run.polls == pressAt; });
-  if (reference) {
-    ReferenceAllp(g, args[0], args[1], args[2], args[3], args[4], args[5], args[6], args[7]);
-  } else {
-    g.S_EntAllp(args[0], args[1], args[2], args[3], args[4], args[5], args[6], args[7]);
+  {
+    const testsupport::EscapeProbeGuard escape([&run, pressAt] { return ++run.polls == pressAt; });
+    if (reference) {
+      ReferenceAllp(g, args[0], args[1], args[2], args[3], args[4], args[5], args[6], args[7]);
+    } else {
+      g.S_EntAllp(args[0], args[1], args[2], args[3], args[4], args[5], args[6], args[7]);
+    }
   }
-  util::SetEscapeProbeForTesting(nullptr);
   run.lines = Output(g);
   return run;
 }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "exchange/StoreBuilder.h"
 #include "exchange/TJGdata.h"
+#include "support/Seams.h"
 #include "util/Platform.h"
 
 namespace {
@@ -39,15 +41,13 @@ class ReemissionTest : public ::testing::Test {
     g.WidF = true;
     g.S_Init();
   }
-  void TearDown() override { util::SetEscapeProbeForTesting(nullptr); }
-
   void All(const Args& a) { g.S_EntAll(a.a1, a.a2, a.a3, a.a4, a.a5, a.a6, a.a7, a.a8); }
   void Allp(const Args& a) { g.S_EntAllp(a.a1, a.a2, a.a3, a.a4, a.a5, a.a6, a.a7, a.a8); }
 
   /// Counts the Escape tests; the key reads as held down from the test numbered pressAt on
   /// (1-based; 0 = never).
   void ProbeEscape(int pressAt) {
-    util::SetEscapeProbeForTesting([this, pressAt] {
+    escape.emplace([this, pressAt] {
       ++polls;
       return pressAt > 0 && polls >= pressAt;
     });
@@ -55,6 +55,7 @@ class ReemissionTest : public ::testing::Test {
 
   TJGdata g;
   int polls = 0;
+  std::optional<testsupport::EscapeProbeGuard> escape;  // after the count it updates
 };
 
 TEST_F(ReemissionTest, EmptyStoreWritesBzOnlyWhenZusunThenClosingLayers) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange/ScratchFolder.h"
 #include "exchange/TJGdata.h"
+#include "support/ScratchFolder.h"
 #include "util/Text.h"
 
 namespace {
@@ -241,8 +241,8 @@ std::vector<RoundTripCase> Cases() {
 }
 
 TEST(RoundTripTest, EveryEntityCommandReadsBackAsTheSameEntity) {
-  ScratchFolder folder;
-  const std::u16string file = folder.File("JWC_TEMP.TXT");
+  testsupport::ScratchFolder folder;
+  const std::u16string file = folder.File("JWC_TEMP.TXT").u16string();
   for (bool utf8 : {false, true}) {
     for (const RoundTripCase& c : Cases()) {
       SCOPED_TRACE(c.label + (utf8 ? " (UTF-8)" : " (ANSI)"));

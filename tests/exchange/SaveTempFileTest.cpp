@@ -5,21 +5,24 @@
 #include <cstdint>
 #include <string>
 
-#include "exchange/ScratchFolder.h"
 #include "exchange/TJGdata.h"
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
+#include "support/Seams.h"
 #include "util/Platform.h"
 
 namespace {
 
 const std::string kBom = "\xEF\xBB\xBF";
 
-// Undoes a write fault when the test ends, however it ends.
-struct WriteFault {
-  explicit WriteFault(std::size_t failAt) {
-    util::SetWriteFaultForTesting([failAt](std::size_t offset) { return offset < failAt; });
-  }
-  ~WriteFault() { util::SetWriteFaultForTesting(nullptr); }
-};
+using testsupport::ReadBytes;
+using testsupport::ScratchFolder;
+using testsupport::WriteBytes;
+
+/// Every write from byte `failAt` on fails, until the guard goes.
+testsupport::WriteFaultGuard FailFrom(std::size_t failAt) {
+  return testsupport::WriteFaultGuard([failAt](std::size_t offset) { return offset < failAt; });
+}
 
 TEST(SaveTempFileTest, EmptyBufferTellsTheHostNothingWasDrawn) {
   ScratchFolder folder;
@@ -31,9 +34,9 @@ TEST(SaveTempFileTest, EmptyBufferTellsTheHostNothingWasDrawn) {
     SCOPED_TRACE(c.utf8 ? "UTF-8" : "ANSI");
     TJGdata g;
     g.MojiCode = c.utf8;
-    const std::u16string file = folder.File("JWC_TEMP.TXT");
+    const std::u16string file = folder.File("JWC_TEMP.TXT").u16string();
     EXPECT_TRUE(g.SaveTempFile(file));
-    EXPECT_EQ(ScratchFolder::ReadBytes(file), c.bytes);
+    EXPECT_EQ(ReadBytes(file), c.bytes);
   }
 }
 
@@ -58,32 +61,32 @@ TEST(SaveTempFileTest, WritesEveryLineWithCrLfInTheEncodingItRead) {
     g.S_Font(u"<ＭＳ ゴシック>");
     g.S_Text(0, 1, 2, 1, 0, u"寸法 A");
     g.SendMem(u"#");
-    const std::u16string file = folder.File("JWC_TEMP.TXT");
+    const std::u16string file = folder.File("JWC_TEMP.TXT").u16string();
     EXPECT_TRUE(g.SaveTempFile(file));
-    EXPECT_EQ(ScratchFolder::ReadBytes(file), c.bytes);
+    EXPECT_EQ(ReadBytes(file), c.bytes);
   }
 }
 
 TEST(SaveTempFileTest, ReplacesTheHostsFileAndKeepsTheBuffer) {
   ScratchFolder folder;
-  const std::u16string file = folder.File("JWC_TEMP.TXT");
-  ScratchFolder::WriteBytes(file, "hq\r\nhk 0\r\nhs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n");
+  const std::u16string file = folder.File("JWC_TEMP.TXT").u16string();
+  WriteBytes(file, "hq\r\nhk 0\r\nhs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n");
   TJGdata g;
   g.S_Line(0, 0, 1, 1);
   g.S_Ten(2, 2);
   EXPECT_TRUE(g.SaveTempFile(file));
-  EXPECT_EQ(ScratchFolder::ReadBytes(file), "0 0 1 1\r\npt 2 2\r\n");
+  EXPECT_EQ(ReadBytes(file), "0 0 1 1\r\npt 2 2\r\n");
 
   EXPECT_EQ(g.t_MemN, 2);
   EXPECT_EQ(g.t_Mem.size(), 1000u);
   EXPECT_EQ(g.t_Mem[1], u"pt 2 2");
-  const std::u16string again = folder.File("again.txt");
+  const std::u16string again = folder.File("again.txt").u16string();
   EXPECT_TRUE(g.SaveTempFile(again));
-  EXPECT_EQ(ScratchFolder::ReadBytes(again), "0 0 1 1\r\npt 2 2\r\n");
+  EXPECT_EQ(ReadBytes(again), "0 0 1 1\r\npt 2 2\r\n");
 
   g.StopJwwGaibu();
   EXPECT_TRUE(g.SaveTempFile(file));
-  EXPECT_EQ(ScratchFolder::ReadBytes(file), "hq\r\n");
+  EXPECT_EQ(ReadBytes(file), "hq\r\n");
 }
 
 TEST(SaveTempFileTest, FailedWriteLeavesTheHostsFileAndNoTemporaryFile) {
@@ -95,19 +98,19 @@ TEST(SaveTempFileTest, FailedWriteLeavesTheHostsFileAndNoTemporaryFile) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     ScratchFolder folder;
-    const std::u16string file = folder.File("JWC_TEMP.TXT");
-    ScratchFolder::WriteBytes(file, hostBytes);
+    const std::u16string file = folder.File("JWC_TEMP.TXT").u16string();
+    WriteBytes(file, hostBytes);
     TJGdata g;
     for (int i = 0; i < 50; ++i) g.S_Line(0, 0, i + 1, 0);
     {
-      WriteFault fault(c.failAt);
+      const auto fault = FailFrom(c.failAt);
       EXPECT_FALSE(g.SaveTempFile(file));
     }
-    EXPECT_EQ(ScratchFolder::ReadBytes(file), hostBytes);
+    EXPECT_EQ(ReadBytes(file), hostBytes);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"JWC_TEMP.TXT"});
     // Nothing is lost: the buffer can still be written once the fault is gone.
     EXPECT_TRUE(g.SaveTempFile(file));
-    EXPECT_EQ(ScratchFolder::ReadBytes(file).substr(0, 9), "0 0 1 0\r\n");
+    EXPECT_EQ(ReadBytes(file).substr(0, 9), "0 0 1 0\r\n");
   }
 }
 
@@ -116,11 +119,11 @@ TEST(SaveTempFileTest, FailureWithoutAHostFileLeavesNothingBehind) {
   TJGdata g;
   g.S_Ten(1, 1);
   {
-    WriteFault fault(3);
-    EXPECT_FALSE(g.SaveTempFile(folder.File("JWC_TEMP.TXT")));
+    const auto fault = FailFrom(3);
+    EXPECT_FALSE(g.SaveTempFile(folder.File("JWC_TEMP.TXT").u16string()));
   }
   EXPECT_TRUE(folder.Entries().empty());
-  EXPECT_FALSE(g.SaveTempFile(folder.File("no such folder/JWC_TEMP.TXT")));
+  EXPECT_FALSE(g.SaveTempFile(folder.File("no such folder/JWC_TEMP.TXT").u16string()));
   EXPECT_TRUE(folder.Entries().empty());
 }
 

@@ -2,22 +2,18 @@
 // off, save and read again unchanged: the same bytes, and the same store.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 
 #include "exchange/ModelDump.h"
 #include "exchange/TJGdata.h"
+#include "support/FileBytes.h"
 #include "util/Platform.h"
 #include "util/Text.h"
 
 namespace {
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testsupport::ReadBytes;
 
 // The entity store part of the dump: the arrival order and every record.
 std::string StoreOf(const TJGdata& g) {

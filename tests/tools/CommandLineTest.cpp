@@ -11,6 +11,7 @@
 namespace {
 
 using hostsimtest::Hostsim;
+using testsupport::ScratchFolder;
 
 TEST(CommandLineTest, BadArgumentsNameTheArgumentInOneLine) {
   ScratchFolder folder;

@@ -1,16 +1,14 @@
 #pragma once
-// Running hostsim in-process as the command line would, and small file helpers for its tests.
+// Running hostsim in-process as the command line would, and the settings file its runs start from.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "exchange/ScratchFolder.h"
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
 #include "tools/Hostsim.h"
 #include "util/Text.h"
 
@@ -32,28 +30,12 @@ inline HostsimResult Hostsim(const std::vector<std::string>& args) {
   return r;
 }
 
-inline std::string ReadFileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary);
-  out << bytes;
-}
-
-/// Lines joined with CR LF after each, as the host's and the tool's files are.
-inline std::string CrLfLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
 /// A qv41.dat of 31 lines (UTF-8 with its mark, as the tool writes it) holding a chain from
 /// (x1, 0) to (x2, 0) with its dimension line at height h, stored at scale psc, and the dialog's
 /// designed defaults; options are replaced line by line from 'changes' ({line, text}).
-inline std::string SettingsWithChain(double x1, double x2, double h, double psc,
-                                     const std::vector<std::pair<int, std::string>>& changes = {}) {
+inline std::string SettingsWithChain(
+    double x1, double x2, double h, double psc,
+    const std::vector<std::pair<std::size_t, std::string>>& changes = {}) {
   auto Num = [](double v) {
     std::ostringstream s;
     s << v;
@@ -64,8 +46,8 @@ inline std::string SettingsWithChain(double x1, double x2, double h, double psc,
       "0.5", "2",   "2", "3",      "15", "2",     "0", "0",     "0", "0",
       "0",   "0",   "0", Num(psc), "0",  Num(x1), "0", Num(x2), "0", Num((x1 + x2) / 2),
       Num(h)};
-  for (const auto& change : changes) lines[static_cast<std::size_t>(change.first)] = change.second;
-  return "\xEF\xBB\xBF" + CrLfLines(lines);
+  for (const auto& change : changes) lines[change.first] = change.second;
+  return testsupport::Utf8BomFile(lines);
 }
 
 }  // namespace hostsimtest

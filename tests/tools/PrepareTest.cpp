@@ -12,7 +12,8 @@
 namespace {
 
 using hostsimtest::Hostsim;
-using hostsimtest::ReadFileBytes;
+using testsupport::ReadBytes;
+using testsupport::ScratchFolder;
 
 struct PrepareCase {
   const char* label;
@@ -146,7 +147,7 @@ TEST(PrepareTest, LibraryReadsBackTheRequestedEnvironment) {
     hostsimtest::HostsimResult r = Hostsim(args);
     ASSERT_EQ(r.status, 0) << r.err;
 
-    std::string bytes = ReadFileBytes(folder.Path() / "JWC_TEMP.TXT");
+    std::string bytes = ReadBytes(folder.Path() / "JWC_TEMP.TXT");
     std::string head = c.utf8 ? "\xEF\xBB\xBFhq\r\n" : "hq\r\n";
     EXPECT_EQ(bytes.compare(0, head.size(), head), 0)
         << "the file starts with hq, BOM only for UTF-8";
@@ -158,7 +159,7 @@ TEST(PrepareTest, LibraryReadsBackTheRequestedEnvironment) {
     }
 
     TJGdata jg;
-    ASSERT_TRUE(jg.OpenTempFile(folder.File("JWC_TEMP.TXT")));
+    ASSERT_TRUE(jg.OpenTempFile(folder.File("JWC_TEMP.TXT").u16string()));
     EXPECT_EQ(jg.MojiCode, c.utf8);
     EXPECT_EQ(jg.IPointN, 1);
     EXPECT_TRUE(jg.IPoints[1].flg);

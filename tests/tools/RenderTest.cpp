@@ -14,8 +14,10 @@
 
 namespace {
 
-using hostsimtest::CrLfLines;
-using hostsimtest::WriteFileBytes;
+using testsupport::CrLfLines;
+using testsupport::ReadBytes;
+using testsupport::ScratchFolder;
+using testsupport::WriteBytes;
 
 const std::string kEveryEntity = std::string(QV42_FIXTURES) + "/hostsim/every_entity_utf8bom.txt";
 
@@ -150,8 +152,8 @@ TEST(RenderTest, AnAnswerTakesItsTextSizesFromTheHostsFileBeforeIt) {
                                   "50", "--text-heights", "1,2,3,4,7,6,7,8,9,10"})
                 .status,
             0);
-  WriteFileBytes(folder.Path() / "answer.txt",
-                 CrLfLines({"lg2", "cn5", "cc0", "cs 100 100 10 10 \"X Y", "0 0 100 0"}));
+  WriteBytes(folder.Path() / "answer.txt",
+             CrLfLines({"lg2", "cn5", "cc0", "cs 100 100 10 10 \"X Y", "0 0 100 0"}));
   std::string host = (folder.Path() / "JWC_TEMP.TXT").string();
   std::string answer = (folder.Path() / "answer.txt").string();
 
@@ -176,7 +178,7 @@ TEST(RenderTest, AnAnswerTakesItsTextSizesFromTheHostsFileBeforeIt) {
 TEST(RenderTest, StoredChainIsDrawnBehindInThePicturesScale) {
   ScratchFolder folder;
   // A chain stored at 1:50 from (0, 0) to (1000, 0), its dimension line at 400, shown at 1:100.
-  WriteFileBytes(folder.Path() / "qv41.dat", hostsimtest::SettingsWithChain(0, 1000, 400, 50));
+  WriteBytes(folder.Path() / "qv41.dat", hostsimtest::SettingsWithChain(0, 1000, 400, 50));
   XmlElement svg = RenderToTree({{kEveryEntity}, (folder.Path() / "qv41.dat").string(), 1200});
   std::vector<const XmlElement*> chain = svg.WithClass("chain");
   ASSERT_EQ(chain.size(), 1u);
@@ -186,7 +188,7 @@ TEST(RenderTest, StoredChainIsDrawnBehindInThePicturesScale) {
   EXPECT_EQ(Attr(&dimensionLine, "x2"), "2000");
   EXPECT_EQ(Attr(&dimensionLine, "y1"), "-800");
 
-  WriteFileBytes(folder.Path() / "short.dat", CrLfLines(std::vector<std::string>(22, "0")));
+  WriteBytes(folder.Path() / "short.dat", CrLfLines(std::vector<std::string>(22, "0")));
   std::string svgText, error;
   EXPECT_FALSE(hostsim::RenderDrawing({{kEveryEntity}, (folder.Path() / "short.dat").string(), 800},
                                       svgText, error));
@@ -202,8 +204,8 @@ TEST(RenderTest, CommandWritesSvgAndPng) {
   ASSERT_EQ(r.status, 0) << r.err;
   XmlElement root;
   std::string error;
-  EXPECT_TRUE(ParseXml(hostsimtest::ReadFileBytes(svg), root, error)) << error;
-  std::string bytes = hostsimtest::ReadFileBytes(png);
+  EXPECT_TRUE(ParseXml(ReadBytes(svg), root, error)) << error;
+  std::string bytes = ReadBytes(png);
   ASSERT_GT(bytes.size(), 24u);
   EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
   // The PNG's width sits in its header, big-endian, at byte 16.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exchange/TJGdata.h"
+#include "support/SettingsLines.h"
 #include "tools/BatDirectives.h"
 #include "tools/HostFile.h"
 #include "tools/HostsimTestSupport.h"
@@ -16,9 +17,11 @@
 namespace {
 
 using hostsimtest::Hostsim;
-using hostsimtest::ReadFileBytes;
 using hostsimtest::SettingsWithChain;
-using hostsimtest::WriteFileBytes;
+using testsupport::ReadBytes;
+using testsupport::ScratchFolder;
+using testsupport::WriteBytes;
+namespace settings = testsupport::settings;
 
 /// A tool folder with a name such as users have: Japanese, with a blank.
 class ToolFolder {
@@ -47,8 +50,9 @@ std::vector<std::string> HostLines(const hostsim::HostEnvironment& env) {
 
 TEST(RunNativeTest, ExtendsTheChainAndGathersTheDrawing) {
   ToolFolder tool;
-  // Thousands separators on (line 18), so that the texts are easy to tell apart.
-  WriteFileBytes(tool.File("qv41.dat"), SettingsWithChain(0, 3600, 1000, 100, {{18, "1"}}));
+  // Thousands separators on, so that the texts are easy to tell apart.
+  WriteBytes(tool.File("qv41.dat"),
+             SettingsWithChain(0, 3600, 1000, 100, {{settings::kCheckBox1, "1"}}));
   std::string drawing = tool.File("drawing.txt").string();
 
   hostsimtest::HostsimResult right =
@@ -70,7 +74,7 @@ TEST(RunNativeTest, ExtendsTheChainAndGathersTheDrawing) {
   std::vector<std::string> expected = HostLines(env);
   expected.insert(expected.end(), answer.begin(), answer.end());
   EXPECT_EQ(tool.Lines("drawing.txt"), expected);
-  EXPECT_EQ(ReadFileBytes(drawing).substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(ReadBytes(drawing).substr(0, 3), "\xEF\xBB\xBF");
 
   hostsimtest::HostsimResult left =
       Hostsim({"run", tool.Dir(), "--native", "--point", "-1500,0", "--drawing", drawing});
@@ -101,10 +105,9 @@ TEST(RunNativeTest, GoldenRunsGiveTheGoldenAnswers) {
     hostsimtest::HostsimResult r = Hostsim({"run", tool.Dir(), "--native", "--host-file",
                                             (entry.path() / "before" / "JWC_TEMP.TXT").string()});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
-    EXPECT_EQ(ReadFileBytes(tool.File("JWC_TEMP.TXT")),
-              ReadFileBytes(entry.path() / "after" / "JWC_TEMP.TXT"));
-    EXPECT_EQ(ReadFileBytes(tool.File("qv41.dat")),
-              ReadFileBytes(entry.path() / "after" / "qv41.dat"));
+    EXPECT_EQ(ReadBytes(tool.File("JWC_TEMP.TXT")),
+              ReadBytes(entry.path() / "after" / "JWC_TEMP.TXT"));
+    EXPECT_EQ(ReadBytes(tool.File("qv41.dat")), ReadBytes(entry.path() / "after" / "qv41.dat"));
   }
   EXPECT_GT(scenarios, 0) << "no golden scenario under " << golden;
 }
@@ -113,7 +116,7 @@ TEST(RunNativeTest, WhatTheToolRefusesIsNotExecuted) {
   struct Case {
     const char* label;
     bool withSettings;
-    std::vector<std::pair<int, std::string>> changes;
+    std::vector<std::pair<std::size_t, std::string>> changes;
     std::string point;
     std::string message;  ///< the message box the user saw
   };
@@ -130,7 +133,7 @@ TEST(RunNativeTest, WhatTheToolRefusesIsNotExecuted) {
        "確認: qv41_水平寸法線が一度も実行されていません。先にそちらを実行して下さい。"},
       {"a failing OK check",
        true,
-       {{7, "0"}},
+       {{settings::kEdit1, "0"}},
        "6000,0",
        "qv42: 端点（点マーカ）の倍率を指定して下さい"},
   };
@@ -138,7 +141,7 @@ TEST(RunNativeTest, WhatTheToolRefusesIsNotExecuted) {
     SCOPED_TRACE(c.label);
     ToolFolder tool;
     if (c.withSettings) {
-      WriteFileBytes(tool.File("qv41.dat"), SettingsWithChain(0, 3600, 1000, 100, c.changes));
+      WriteBytes(tool.File("qv41.dat"), SettingsWithChain(0, 3600, 1000, 100, c.changes));
     }
     std::string drawing = tool.File("drawing.txt").string();
     hostsimtest::HostsimResult r =
@@ -150,7 +153,7 @@ TEST(RunNativeTest, WhatTheToolRefusesIsNotExecuted) {
     ASSERT_EQ(
         Hostsim({"prepare", "-o", tool.File("expected.txt").string(), "--point", c.point}).status,
         0);
-    EXPECT_EQ(ReadFileBytes(tool.File("JWC_TEMP.TXT")), ReadFileBytes(tool.File("expected.txt")));
+    EXPECT_EQ(ReadBytes(tool.File("JWC_TEMP.TXT")), ReadBytes(tool.File("expected.txt")));
     EXPECT_FALSE(std::filesystem::exists(drawing));
     EXPECT_EQ(std::filesystem::exists(tool.File("qv41.dat")), c.withSettings);
   }
@@ -162,7 +165,7 @@ TEST(RunWineTest, RefusesBeforeStartingWhatTheHostCouldNotRun) {
   EXPECT_EQ(noBat.status, 1);
   EXPECT_NE(noBat.err.find("no qv42.bat"), std::string::npos) << noBat.err;
 
-  WriteFileBytes(tool.File("qv42.bat"), hostsimtest::CrLfLines({"REM #jww", "REM #h0", "REM #e"}));
+  WriteBytes(tool.File("qv42.bat"), testsupport::CrLfLines({"REM #jww", "REM #h0", "REM #e"}));
   hostsimtest::HostsimResult noCd = Hostsim({"run", tool.Dir()});
   EXPECT_EQ(noCd.status, 1);
   EXPECT_NE(noCd.err.find("no REM #cd"), std::string::npos) << noCd.err;
@@ -180,32 +183,32 @@ TEST(BatDirectivesTest, TheHostsRulesForDirectives) {
     bool fatal;
     std::size_t problems;
   };
-  const std::string complete = hostsimtest::CrLfLines(
+  const std::string complete = testsupport::CrLfLines(
       {"@REM memo", "@echo off", "goto EXE", "REM #jww", "REM #cd", "REM #h0", "REM #zw",
        "REM #1\x93\x5f\x82\xf0\x8e\x77\x8e\xa6 (L)free", "REM #e", ":EXE",
        "start \"\" /wait qv42.exe"});
   const Case cases[] = {
       {"every directive", complete, false, 0},
-      {"no #cd", hostsimtest::CrLfLines({"REM #jww", "REM #h0", "REM #zw", "REM #1", "REM #e"}),
+      {"no #cd", testsupport::CrLfLines({"REM #jww", "REM #h0", "REM #zw", "REM #1", "REM #e"}),
        true, 1},
       {"# at byte 10 does not count",
-       hostsimtest::CrLfLines(
+       testsupport::CrLfLines(
            {"REM #jww", "      REM #cd", "REM #h0", "REM #zw", "REM #1", "REM #e"}),
        true, 1},
       // Three double-byte characters put the "#" at byte 10 though it is the eighth character.
       {"bytes, not characters, are counted",
-       hostsimtest::CrLfLines({"REM #jww", "REM \x82\xa0\x82\xa2\x82\xa4#cd", "REM #h0", "REM #zw",
+       testsupport::CrLfLines({"REM #jww", "REM \x82\xa0\x82\xa2\x82\xa4#cd", "REM #h0", "REM #zw",
                                "REM #1", "REM #e"}),
        true, 1},
       {"nothing after #e counts",
-       hostsimtest::CrLfLines({"REM #jww", "REM #h0", "REM #zw", "REM #1", "REM #e", "REM #cd"}),
+       testsupport::CrLfLines({"REM #jww", "REM #h0", "REM #zw", "REM #1", "REM #e", "REM #cd"}),
        true, 1},
-      {"only #cd", hostsimtest::CrLfLines({"REM #cd"}), false, 5},
+      {"only #cd", testsupport::CrLfLines({"REM #cd"}), false, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     ScratchFolder folder;
-    WriteFileBytes(folder.Path() / "t.bat", c.bat);
+    WriteBytes(folder.Path() / "t.bat", c.bat);
     std::vector<std::string> directives;
     ASSERT_TRUE(hostsim::ReadBatDirectives((folder.Path() / "t.bat").string(), directives));
     bool fatal = false;

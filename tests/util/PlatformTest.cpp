@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
+#include "support/Seams.h"
 #include "util/Platform.h"
 #include "util/Text.h"
 
@@ -17,28 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder for each test, removed afterwards; the test seams are reset too.
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+
 class PlatformTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("qv42-util-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    SetWriteFaultForTesting(nullptr);
-    SetEscapeProbeForTesting(nullptr);
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
-  static void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-  static std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
   static std::vector<std::u16string> Entries(const fs::path& folder) {
     std::vector<std::u16string> names;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -47,7 +30,8 @@ class PlatformTest : public testing::Test {
     return names;
   }
 
-  fs::path folder_;
+  testsupport::ScratchFolder scratch_;
+  const fs::path folder_ = scratch_.Path();
 };
 
 TEST_F(PlatformTest, LoadDecodesEachEncodingAndLineEnd) {
@@ -196,11 +180,13 @@ TEST_F(PlatformTest, FailedSaveLeavesTheOldFileAndNoTemporary) {
     SCOPED_TRACE(failAt);
     WriteBytes(file, old);
     std::vector<std::size_t> asked;
-    SetWriteFaultForTesting([&](std::size_t offset) {
-      asked.push_back(offset);
-      return offset != failAt;
-    });
-    EXPECT_FALSE(SaveTextFile(file.u16string(), lines, true));
+    {
+      const testsupport::WriteFaultGuard fault([&](std::size_t offset) {
+        asked.push_back(offset);
+        return offset != failAt;
+      });
+      EXPECT_FALSE(SaveTextFile(file.u16string(), lines, true));
+    }
     EXPECT_EQ(ReadBytes(file), old);
     EXPECT_EQ(Entries(folder_), std::vector<std::u16string>{u"qv41.dat"});
     // The seam saw every byte up to the failing one, in order.
@@ -211,7 +197,7 @@ TEST_F(PlatformTest, FailedSaveLeavesTheOldFileAndNoTemporary) {
     }
   }
   // With every write allowed the same save goes through.
-  SetWriteFaultForTesting([](std::size_t) { return true; });
+  const testsupport::WriteFaultGuard allowAll([](std::size_t) { return true; });
   EXPECT_TRUE(SaveTextFile(file.u16string(), lines, true));
   EXPECT_EQ(ReadBytes(file), "\xEF\xBB\xBFnew\r\n\xE6\x97\xA5\xE6\x9C\xAC\r\n");
 }
@@ -260,11 +246,12 @@ TEST_F(PlatformTest, FileIsPresentFollowsLinks) {
 
 TEST_F(PlatformTest, EscapeProbeReplacesTheKeyboard) {
   bool held = true;
-  SetEscapeProbeForTesting([&] { return held; });
-  EXPECT_TRUE(EscapePressed());
-  held = false;
-  EXPECT_FALSE(EscapePressed());
-  SetEscapeProbeForTesting(nullptr);
+  {
+    const testsupport::EscapeProbeGuard probe([&] { return held; });
+    EXPECT_TRUE(EscapePressed());
+    held = false;
+    EXPECT_FALSE(EscapePressed());
+  }
 #ifndef _WIN32
   EXPECT_FALSE(EscapePressed());
 #endif

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
+#include "support/Seams.h"
 #include "util/Platform.h"
 #include "util/Text.h"
 
@@ -17,26 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+
 class TextLinesTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("qv42-lines-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    SetWriteFaultForTesting(nullptr);
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  static void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-  static std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  fs::path folder_;
+  testsupport::ScratchFolder scratch_;
+  const fs::path folder_ = scratch_.Path();
 };
 
 // One character of a line: its units and its bytes in code page 932 and in UTF-8.
@@ -287,12 +276,14 @@ TEST_F(TextLinesTest, WriteFailureInALaterChunkKeepsTheOldFile) {
     std::size_t asked = 0;
     std::size_t expectedOffset = 0;
     bool inOrder = true;
-    SetWriteFaultForTesting([&](std::size_t offset) {
-      ++asked;
-      inOrder = inOrder && offset == expectedOffset++;
-      return offset != failAt;
-    });
-    EXPECT_FALSE(SaveTextFile(file.u16string(), s.lines, false));
+    {
+      const testsupport::WriteFaultGuard fault([&](std::size_t offset) {
+        ++asked;
+        inOrder = inOrder && offset == expectedOffset++;
+        return offset != failAt;
+      });
+      EXPECT_FALSE(SaveTextFile(file.u16string(), s.lines, false));
+    }
     EXPECT_TRUE(inOrder);
     EXPECT_EQ(asked, failAt + 1);
     EXPECT_EQ(ReadBytes(file), "old\r\n");

@@ -1,24 +1,17 @@
 #pragma once
-// A stand-in for the dialog's window, a scratch tool folder, and a look at TForm1's chain fields.
+// A stand-in for the dialog's window, and a look at TForm1's chain fields.
 // The fake behaves like the window where TForm1 depends on it: Close() runs FormClose at once,
 // GetPosition returns where the window was put.
 
-#include <gtest/gtest.h>
-
-#include <atomic>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
-#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/FormView.h"
 #include "app/Unit1.h"
 #include "util/Text.h"
 
-namespace apptest {
+namespace testsupport {
 
 struct ShownMessage {
   bool confirmation;  ///< the confirmation kind ("確認", question icon); false: the plain kind
@@ -69,61 +62,7 @@ class FakeView : public TForm1View {
   void ControlsToModel() override { ++ModelPulls; }
 };
 
-/// A fresh folder under the system's temporary folder, removed with everything in it at the end.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    static std::atomic<unsigned> counter{0};
-    std::random_device random;
-    const std::filesystem::path base = std::filesystem::temp_directory_path();
-    for (;;) {
-      path_ = base / ("qv42-app-" + std::to_string(random()) + "-" + std::to_string(++counter));
-      if (std::filesystem::create_directory(path_)) break;
-    }
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path File(const std::string& name) const { return path_ / name; }
-  /// The folder as TForm1 sees it: with its trailing separator.
-  std::u16string AppDir() const {
-    return path_.u16string() + static_cast<char16_t>(std::filesystem::path::preferred_separator);
-  }
-
- private:
-  std::filesystem::path path_;
-};
-
-inline std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-/// Lines joined with CR LF after each, behind a UTF-8 signature: a file as this tool writes it.
-inline std::string Utf8BomFile(const std::vector<std::string>& lines) {
-  std::string bytes = "\xEF\xBB\xBF";
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-
-/// The 31 lines of a settings file holding the designed defaults and the worked chain
-/// (0, 0)-(1000, 0) with (500, 500) on its dimension line, at scale 1 and axis angle 0.
-inline std::vector<std::string> DefaultDatLines() {
-  return {"120", "80", "0", "0", "0", "3", "2", "1", "",  "",  "0.5", "2",    "2", "3",   "15", "2",
-          "0",   "0",  "0", "0", "0", "0", "0", "1", "0", "0", "0",   "1000", "0", "500", "500"};
-}
-
-}  // namespace apptest
+}  // namespace testsupport
 
 /// Read access to TForm1's private state for the tests.
 class TForm1TestAccess {

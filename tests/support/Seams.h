@@ -1,0 +1,36 @@
+#pragma once
+// The platform's test seams set for one scope: the real disk and keyboard come back when the
+// guard goes, however the test ends.
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+
+#include "util/Platform.h"
+
+namespace testsupport {
+
+/// Every byte written to a file, and the final replace (offset SIZE_MAX), asks `allowWrite`
+/// first; false fails that write.
+class WriteFaultGuard {
+ public:
+  explicit WriteFaultGuard(std::function<bool(std::size_t offset)> allowWrite) {
+    util::SetWriteFaultForTesting(std::move(allowWrite));
+  }
+  ~WriteFaultGuard() { util::SetWriteFaultForTesting(nullptr); }
+  WriteFaultGuard(const WriteFaultGuard&) = delete;
+  WriteFaultGuard& operator=(const WriteFaultGuard&) = delete;
+};
+
+/// The Escape key reads as `pressed` answers.
+class EscapeProbeGuard {
+ public:
+  explicit EscapeProbeGuard(std::function<bool()> pressed) {
+    util::SetEscapeProbeForTesting(std::move(pressed));
+  }
+  ~EscapeProbeGuard() { util::SetEscapeProbeForTesting(nullptr); }
+  EscapeProbeGuard(const EscapeProbeGuard&) = delete;
+  EscapeProbeGuard& operator=(const EscapeProbeGuard&) = delete;
+};
+
+}  // namespace testsupport
