@@ -16,11 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "FakeView.h"
 #include "app/Unit1.h"
 #include "exchange/TJGdata.h"
 #include "fuzz/FuzzChecks.h"
 #include "fuzz/FuzzFile.h"
+#include "support/FakeView.h"
+#include "support/FileBytes.h"
 #include "util/Platform.h"
 #include "util/Text.h"
 
@@ -32,12 +33,12 @@ constexpr char kSeparator = '\x1e';
 
 std::optional<std::string> FileBytes(const std::string& path) {
   if (access(path.c_str(), F_OK) != 0) return std::nullopt;
-  return apptest::ReadBytes(path);
+  return testsupport::ReadBytes(path);
 }
 
 void Put(const std::string& path, const std::optional<std::string>& bytes) {
   unlink(path.c_str());
-  if (bytes) apptest::WriteBytes(path, *bytes);
+  if (bytes) testsupport::WriteBytes(path, *bytes);
 }
 
 // The names in the tool folder, apart from . and ..
@@ -97,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Put(datPath, dat);
   Put(tempPath, temp);
 
-  apptest::FakeView view(util::FromUtf8(folder));
+  testsupport::FakeView view(util::FromUtf8(folder));
   TForm1 form(view);
   view.Form = &form;
   auto unchanged = [&] {

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "FakeView.h"
 #include "app/Unit1.h"
 #include "fuzz/FuzzChecks.h"
 #include "fuzz/FuzzFile.h"
+#include "support/FakeView.h"
+#include "support/FileBytes.h"
 #include "util/NumberText.h"
 #include "util/Text.h"
 
@@ -80,7 +81,7 @@ double Reread(double v) { return util::TextToFloat(util::FloatToText(v)); }
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::u16string folder = util::FromUtf8(fuzz::ScratchDir());
   const std::u16string in = fuzz::WriteScratch("qv41.dat", data, size);
-  apptest::FakeView view(folder);
+  testsupport::FakeView view(folder);
 
   TForm1 form(view);
   FillTextTypes(form);
@@ -89,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::u16string out = folder + u"saved.dat";
   Check(TForm1TestAccess::SaveDatFile(form, out));
-  CheckWrittenFile(apptest::ReadBytes(util::ToUtf8(out)));
+  CheckWrittenFile(testsupport::ReadBytes(util::ToUtf8(out)));
 
   TForm1 back(view);
   FillTextTypes(back);
