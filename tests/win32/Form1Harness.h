@@ -1,12 +1,9 @@
 #pragma once
-// What the window tests share: a tool folder of their own, a window whose message boxes are
-// recorded instead of shown, and the dialog (window + TForm1) built on them.
+// What the window tests share: a tool folder of their own (Japanese, with a blank), a window whose
+// message boxes are recorded instead of shown, and the dialog (window + TForm1) built on them.
 
 #include <windows.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +11,8 @@
 #include "app/Unit1.h"
 #include "app/win32/Form1Window.h"
 #include "app/win32/WinHelpers.h"
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
 
 struct CapturedBox {
   HWND Owner;
@@ -41,48 +40,6 @@ class CapturingWindow : public TForm1Window {
   std::u16string folder_;
 };
 
-/// A folder under %TEMP% whose name has Japanese characters and a blank, removed with its files.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    static int counter = 0;
-    wchar_t temp[MAX_PATH + 1] = {};
-    GetTempPathW(MAX_PATH + 1, temp);
-    path_ =
-        std::filesystem::path(temp) / (L"qv42 テスト " + std::to_wstring(GetCurrentProcessId()) +
-                                       L"-" + std::to_wstring(++counter));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  /// With the trailing separator, as the tool expects its folder.
-  std::u16string Folder() const { return win::FromWide(path_.wstring() + L"\\"); }
-  void Write(const wchar_t* name, const std::string& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
-  }
-  bool Has(const wchar_t* name) const { return std::filesystem::exists(path_ / name); }
-  std::string Read(const wchar_t* name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
- private:
-  std::filesystem::path path_;
-};
-
-/// qv41.dat as the tools write it: UTF-8 with a signature, CR LF after every line.
-inline std::string SettingsBytes(const std::vector<std::string>& lines) {
-  std::string bytes = "\xEF\xBB\xBF";
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-
 /// Saved settings of a chain from (0, 0) to (1000, 0), dialog at 100, 80, the designed options.
 inline std::vector<std::string> ChainSettings() {
   return {"100", "80",                                                // position
@@ -105,8 +62,10 @@ inline std::string ExchangeBytes() {
 /// empty) and the exchange file above.
 struct Dialog {
   explicit Dialog(const std::vector<std::string>& settings = ChainSettings()) {
-    if (!settings.empty()) folder.Write(L"qv41.dat", SettingsBytes(settings));
-    folder.Write(L"JWC_TEMP.TXT", ExchangeBytes());
+    if (!settings.empty()) {
+      testsupport::WriteBytes(folder.File("qv41.dat"), testsupport::Utf8BomFile(settings));
+    }
+    testsupport::WriteBytes(folder.File("JWC_TEMP.TXT"), ExchangeBytes());
   }
   /// Creates and shows the window; false when Windows refused to create it.
   bool Open() {
@@ -116,7 +75,8 @@ struct Dialog {
   }
   HWND Get(TControlId id) const { return window.Control(id); }
 
-  ScratchFolder folder;
-  CapturingWindow window{folder.Folder()};
+  /// Under %TEMP%, with Japanese characters and a blank in its name.
+  testsupport::ScratchFolder folder{testsupport::ScratchFolder::Place::Temp, u"qv42 テスト "};
+  CapturingWindow window{folder.AppDir()};
   TForm1 form{window};
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "app/win32/MessageLoop.h"
 
 namespace {
+
+using testsupport::ReadBytes;
 
 std::wstring ClassOf(HWND window) {
   wchar_t name[256] = {};
@@ -377,7 +380,7 @@ TEST(Form1WindowTest, EachFailingCheckShowsItsMessageAndFocusesItsControl) {
     SCOPED_TRACE(c.label);
     Dialog dialog;
     ASSERT_TRUE(dialog.Open());
-    const std::string settingsBefore = dialog.folder.Read(L"qv41.dat");
+    const std::string settingsBefore = ReadBytes(dialog.folder.File("qv41.dat"));
     c.fault(dialog);
     SendMessageW(dialog.Get(TControlId::Button1), BM_CLICK, 0, 0);
 
@@ -394,8 +397,8 @@ TEST(Form1WindowTest, EachFailingCheckShowsItsMessageAndFocusesItsControl) {
     EXPECT_EQ(GetFocus(), expectedFocus);
     EXPECT_TRUE(dialog.window.IsOpen()) << "the dialog stays open for a correction";
     EXPECT_FALSE(dialog.form.Confirmed());
-    EXPECT_EQ(dialog.folder.Read(L"qv41.dat"), settingsBefore);
-    EXPECT_EQ(dialog.folder.Read(L"JWC_TEMP.TXT"), ExchangeBytes());
+    EXPECT_EQ(ReadBytes(dialog.folder.File("qv41.dat")), settingsBefore);
+    EXPECT_EQ(ReadBytes(dialog.folder.File("JWC_TEMP.TXT")), ExchangeBytes());
   }
 }
 
@@ -426,14 +429,14 @@ TEST(Form1WindowTest, KeysAndButtonsCloseTheDialogAsAPersonExpects) {
     Dialog dialog;
     ASSERT_TRUE(dialog.Open());
     ASSERT_TRUE(IsChild(dialog.window.Handle(), GetFocus()));
-    const std::string settingsBefore = dialog.folder.Read(L"qv41.dat");
+    const std::string settingsBefore = ReadBytes(dialog.folder.File("qv41.dat"));
     c.press(dialog);
     ASSERT_TRUE(RunUntilClosed(dialog.window.Handle())) << "the dialog did not close";
     EXPECT_FALSE(dialog.window.IsOpen());
     EXPECT_EQ(dialog.form.Confirmed(), c.confirmed);
     EXPECT_TRUE(dialog.window.Boxes.empty());
-    const std::string exchange = dialog.folder.Read(L"JWC_TEMP.TXT");
-    const std::string settings = dialog.folder.Read(L"qv41.dat");
+    const std::string exchange = ReadBytes(dialog.folder.File("JWC_TEMP.TXT"));
+    const std::string settings = ReadBytes(dialog.folder.File("qv41.dat"));
     if (c.confirmed) {
       EXPECT_NE(exchange.substr(0, 4), "hq\r\n") << "the answer replaces the host's file";
       EXPECT_NE(settings, settingsBefore);
@@ -459,7 +462,7 @@ TEST(Form1WindowTest, WithoutSavedChainTheRefusalEndsTheToolUnseen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     Dialog dialog(c.settings);
-    const std::string settingsBefore = dialog.folder.Read(L"qv41.dat");
+    const std::string settingsBefore = ReadBytes(dialog.folder.File("qv41.dat"));
     ASSERT_TRUE(dialog.window.Create(dialog.form));
     HWND window = dialog.window.Handle();
     dialog.window.Show(SW_SHOWNORMAL);
@@ -471,8 +474,8 @@ TEST(Form1WindowTest, WithoutSavedChainTheRefusalEndsTheToolUnseen) {
     EXPECT_EQ(box.Owner, nullptr) << "the dialog was never shown, so the box stands alone";
     EXPECT_FALSE(IsWindow(window));
     EXPECT_FALSE(dialog.form.Confirmed());
-    EXPECT_EQ(dialog.folder.Read(L"qv41.dat"), settingsBefore);
-    EXPECT_EQ(dialog.folder.Has(L"qv41.dat"), !c.settings.empty());
-    EXPECT_EQ(dialog.folder.Read(L"JWC_TEMP.TXT"), ExchangeBytes());
+    EXPECT_EQ(ReadBytes(dialog.folder.File("qv41.dat")), settingsBefore);
+    EXPECT_EQ(std::filesystem::exists(dialog.folder.File("qv41.dat")), !c.settings.empty());
+    EXPECT_EQ(ReadBytes(dialog.folder.File("JWC_TEMP.TXT")), ExchangeBytes());
   }
 }
