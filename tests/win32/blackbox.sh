@@ -29,20 +29,12 @@ if [ ! -f "$WINEPREFIX/.qv42-unmanaged" ]; then
   touch "$WINEPREFIX/.qv42-unmanaged"
 fi
 
-# A private virtual screen: keys pressed here can never reach someone's real desktop.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-
-finish() {
-  wineserver -k 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
-}
-trap finish EXIT
+# A private virtual screen: keys pressed here can never reach someone's real desktop. At exit the
+# Wine session ends first, then the screen its windows are on.
+source "$root/scripts/virtual-screen"
+virtual_screen_start "$work/xvfb.log" || exit 1
+stop_wine() { wineserver -k 2>/dev/null; }
+at_exit stop_wine
 
 check() {  # check <description> <command...>
   local what="$1"; shift
