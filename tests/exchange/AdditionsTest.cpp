@@ -211,7 +211,7 @@ TEST(AdditionsTest, RecordsTakeThePendingStateAndTheirTypesColour) {
   g.A_Mjs(0, 2.5, 3.5, 0.5, 7, 0);
   g.A_Text(1, 1, 2, 3, 4, u"free");
 
-  TJwwEntAttr pending = storetest::Att(3, 4, 5, 6, 7, 3);
+  TJwwEntAttr pending = exchangetest::Att(3, 4, 5, 6, 7, 3);
   pending.IPNo = 9;
   ASSERT_EQ(g.EntN, 6);
   {
@@ -297,7 +297,7 @@ TEST(AdditionsTest, DimensionFillsItsOwnAttributesItsLineAndItsText) {
   ASSERT_EQ(g.EntN, 1);
   EXPECT_EQ(g.EntNo[0].yn, 7);
   const TJwwEntDim& d = g.EntDim[0];
-  const TJwwEntAttr pending = storetest::Att(2, 0, 4, 1, 0, 1);
+  const TJwwEntAttr pending = exchangetest::Att(2, 0, 4, 1, 0, 1);
   ExpectSameAttr(d.att, pending);
   ExpectSameAttr(d.lin.att, pending);
   EXPECT_EQ(d.lin.CrvNo, 0);
@@ -323,7 +323,7 @@ TEST(AdditionsTest, DimensionFillsItsOwnAttributesItsLineAndItsText) {
 // ---- The overloads with explicit attributes ----
 
 TEST(AdditionsTest, OverloadsGiveTheNewRecordTheirAttributesOnlyWhenOneIsAdded) {
-  TJwwEntAttr at = storetest::Att(2, 3, 4, 5, 6, 16);
+  TJwwEntAttr at = exchangetest::Att(2, 3, 4, 5, 6, 16);
   at.IPNo = 1;
   using AddAt = std::function<void(TJGdata&, const TJwwEntAttr&)>;
   using Last = std::function<TJwwEntAttr(const TJGdata&)>;
@@ -414,7 +414,7 @@ TEST(AdditionsTest, OnlyTheDimensionOverloadGivesItsTextThePredefinedTypesColour
   TJGdata g;
   g.Mojisyu[3].MjsC = 6;
   g.A_Mjs(3, 0, 0, 0, 1, 0);
-  TJwwEntAttr at = storetest::Att(1, 1, 4, 1);
+  TJwwEntAttr at = exchangetest::Att(1, 1, 4, 1);
   g.A_Dim(at, 0, 0, 1, 0, 0, 0, 1, 0, u"1");
   g.A_Text(at, 0, 0, 0, 1, 0, u"t");
   ASSERT_EQ(g.EntDimN, 1);
@@ -479,7 +479,7 @@ TEST(AdditionsTest, FourPointSolidBecomesATriangleOrNothingWhenCornersMeet) {
 TEST(AdditionsTest, FourPointOverloadLeavesATriangleThePendingAttributes) {
   TJGdata g;
   g.A_LGrp(1);
-  const TJwwEntAttr at = storetest::Att(9, 9, 9, 9);
+  const TJwwEntAttr at = exchangetest::Att(9, 9, 9, 9);
   g.A_Solid4(at, 0, 0, 0, 0, 1, 0, 1, 1);
   ASSERT_EQ(g.EntSld3N, 1);
   EXPECT_EQ(g.EntSld3[0].att.LGrp, 1);
@@ -603,7 +603,7 @@ TEST(AdditionsTest, SettersWriteNothingAndLeaveTheForceFlags) {
   EXPECT_EQ(g.t_MemN, 1);
   // ... while the untouched force flag of the layer group still sends it.
   g.S_LGrp(3);
-  EXPECT_EQ(storetest::Output(g), (std::vector<std::string>{"lc1", "lg3"}));
+  EXPECT_EQ(exchangetest::Output(g), (std::vector<std::string>{"lc1", "lg3"}));
 }
 
 TEST(AdditionsTest, ArraysGrowInBlocksOfAThousand) {
@@ -634,7 +634,7 @@ TEST(AdditionsTest, AddedEntitiesAreReemittedInArrivalOrder) {
   g.A_Circle(0, 0, 2);
   g.S_Init();
   g.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
-  EXPECT_EQ(storetest::Output(g),
+  EXPECT_EQ(exchangetest::Output(g),
             (std::vector<std::string>{"lg1", "ly0", "lc3", "lt1", "0 0 1 0", "lc10 16711680",
                                       "sl 0 0 1 0 0 1", "lc3", "ci 0 0 2", "lg0", "ly0"}));
 }

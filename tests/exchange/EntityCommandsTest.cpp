@@ -9,6 +9,9 @@
 
 namespace {
 
+using exchangetest::ExpectOutputs;
+using exchangetest::OutputLines;
+
 // The double nearest to 1e-10 lies just above the tolerance; the one below it lies inside.
 const double kAtTolerance = 1e-10;
 const double kJustInside = std::nextafter(1e-10, 0.0);

@@ -36,6 +36,8 @@ std::string Text(const TJwwEntText& e) {
 
 }  // namespace
 
+namespace exchangetest {
+
 std::string DumpModel(const TJGdata& g) {
   std::ostringstream o;
   o << "Jikukaku " << Num(g.Jikukaku) << '\n';
@@ -141,3 +143,5 @@ std::string DumpModel(const TJGdata& g) {
   for (int i = 0; i < g.EntSldGN; ++i) sldD("SldG", at(g.EntSldG, i));
   return o.str();
 }
+
+}  // namespace exchangetest

@@ -5,4 +5,8 @@
 
 #include "exchange/TJGdata.h"
 
+namespace exchangetest {
+
 std::string DumpModel(const TJGdata& g);
+
+}  // namespace exchangetest

@@ -10,6 +10,8 @@
 #include "exchange/TJGdata.h"
 #include "util/Text.h"
 
+namespace exchangetest {
+
 /// The buffered lines, in UTF-8 so that a failure prints them readably.
 inline std::vector<std::string> OutputLines(const TJGdata& g) {
   std::vector<std::string> lines;
@@ -33,3 +35,5 @@ inline void ExpectOutputs(const std::vector<OutputCase>& cases) {
     EXPECT_EQ(OutputLines(g), c.expected);
   }
 }
+
+}  // namespace exchangetest

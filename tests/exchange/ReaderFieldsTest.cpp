@@ -17,6 +17,8 @@
 
 namespace {
 
+using exchangetest::DumpModel;
+
 TEST(ReaderFieldsTest, FileNameOnlyFromAFirstFieldThatTookTheRestOfItsLine) {
   struct Case {
     const char16_t* line;

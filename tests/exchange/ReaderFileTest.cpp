@@ -13,6 +13,8 @@
 
 namespace {
 
+using exchangetest::DumpModel;
+
 namespace fs = std::filesystem;
 
 std::u16string PathText(const fs::path& p) { return p.u16string(); }

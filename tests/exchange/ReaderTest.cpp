@@ -12,6 +12,8 @@
 
 namespace {
 
+using exchangetest::DumpModel;
+
 void Read(TJGdata& g, std::initializer_list<std::u16string> lines) {
   TJGdataTestAccess w(g);
   for (const std::u16string& line : lines) w.ReadLine(line);

@@ -16,9 +16,9 @@
 
 namespace {
 
-using storetest::Att;
-using storetest::Output;
-using storetest::Put;
+using exchangetest::Att;
+using exchangetest::Output;
+using exchangetest::Put;
 
 bool IsLayerNumber(int v) { return v >= 0 && v <= 15; }
 
@@ -167,15 +167,15 @@ void BuildStore(TJGdata& g, std::mt19937& rng, const StoreShape& shape) {
     if (chance(shape.segmentShare) && !used.empty()) {
       const int crv = used[static_cast<std::size_t>(pick(0, static_cast<int>(used.size()) - 1))];
       const bool zero = chance(0.1);
-      storetest::PutLine(g, a, crv, x, y, zero ? x : x + 1, y + 1);
+      exchangetest::PutLine(g, a, crv, x, y, zero ? x : x + 1, y + 1);
       continue;
     }
     switch (pick(0, 9)) {
       case 0:
-        storetest::PutLine(g, a, 0, x, y, x + 2, y);
+        exchangetest::PutLine(g, a, 0, x, y, x + 2, y);
         break;
       case 1:
-        storetest::PutCircle(g, a, x, y, pick(0, 3));
+        exchangetest::PutCircle(g, a, x, y, pick(0, 3));
         break;
       case 2: {
         TJwwEntText t;

@@ -14,12 +14,12 @@
 
 namespace {
 
-using storetest::Att;
-using storetest::Output;
-using storetest::Put;
-using storetest::PutCircle;
-using storetest::PutLine;
 using Lines = std::vector<std::string>;
+using exchangetest::Att;
+using exchangetest::Output;
+using exchangetest::Put;
+using exchangetest::PutCircle;
+using exchangetest::PutLine;
 
 const std::u16string kFont = u"<ＭＳ ゴシック>";
 const std::string kFontLine = "cn\"$<ＭＳ ゴシック>";

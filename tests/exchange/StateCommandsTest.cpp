@@ -8,6 +8,9 @@
 
 namespace {
 
+using exchangetest::ExpectOutputs;
+using exchangetest::OutputLines;
+
 TEST(OutputBufferTest, SendMemAppendsLinesUnchangedAndGrowsInBlocks) {
   TJGdata g;
   g.SendMem(u"  raw \r\n line ");

@@ -8,7 +8,7 @@
 #include "exchange/TJGdata.h"
 #include "util/Text.h"
 
-namespace storetest {
+namespace exchangetest {
 
 /// Appends rec to arr as entity type yn; returns its index.
 template <class T>
@@ -63,4 +63,4 @@ inline std::vector<std::string> Output(const TJGdata& g) {
   return lines;
 }
 
-}  // namespace storetest
+}  // namespace exchangetest

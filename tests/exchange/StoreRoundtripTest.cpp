@@ -13,6 +13,7 @@
 
 namespace {
 
+using exchangetest::DumpModel;
 using testsupport::ReadBytes;
 
 // The entity store part of the dump: the arrival order and every record.

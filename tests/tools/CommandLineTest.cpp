@@ -10,8 +10,8 @@
 
 namespace {
 
-using hostsimtest::Hostsim;
 using testsupport::ScratchFolder;
+using toolstest::Hostsim;
 
 TEST(CommandLineTest, BadArgumentsNameTheArgumentInOneLine) {
   ScratchFolder folder;
@@ -58,7 +58,7 @@ TEST(CommandLineTest, BadArgumentsNameTheArgumentInOneLine) {
     std::string label;
     for (const std::string& a : c.args) label += a + " ";
     SCOPED_TRACE(label);
-    hostsimtest::HostsimResult r = Hostsim(c.args);
+    toolstest::HostsimResult r = Hostsim(c.args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.compare(0, c.expected.size(), c.expected), 0) << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "exactly one line: " << r.err;
@@ -74,7 +74,7 @@ TEST(CommandLineTest, HelpAnswersOnEverySubcommandEvenAmongMistakes) {
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0]);
-    hostsimtest::HostsimResult r = Hostsim(args);
+    toolstest::HostsimResult r = Hostsim(args);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     std::string usage =
@@ -82,7 +82,7 @@ TEST(CommandLineTest, HelpAnswersOnEverySubcommandEvenAmongMistakes) {
     EXPECT_EQ(r.out.compare(0, usage.size(), usage), 0) << r.out;
   }
   // Every option a subcommand takes is in its help.
-  hostsimtest::HostsimResult run = Hostsim({"run", "--help"});
+  toolstest::HostsimResult run = Hostsim({"run", "--help"});
   for (const char* option : {"--point", "--scale", "--utf8", "--native", "--exe", "--drawing",
                              "--press-enter", "--screenshot", "--timeout", "--wine-env"}) {
     EXPECT_NE(run.out.find(option), std::string::npos) << option;

@@ -12,7 +12,7 @@
 #include "tools/Hostsim.h"
 #include "util/Text.h"
 
-namespace hostsimtest {
+namespace toolstest {
 
 struct HostsimResult {
   int status = -1;
@@ -50,4 +50,4 @@ inline std::string SettingsWithChain(
   return testsupport::Utf8BomFile(lines);
 }
 
-}  // namespace hostsimtest
+}  // namespace toolstest

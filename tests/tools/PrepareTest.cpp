@@ -11,9 +11,9 @@
 
 namespace {
 
-using hostsimtest::Hostsim;
 using testsupport::ReadBytes;
 using testsupport::ScratchFolder;
+using toolstest::Hostsim;
 
 struct PrepareCase {
   const char* label;
@@ -144,7 +144,7 @@ TEST(PrepareTest, LibraryReadsBackTheRequestedEnvironment) {
     ScratchFolder folder;
     std::vector<std::string> args = {"prepare", folder.Path().string()};
     args.insert(args.end(), c.options.begin(), c.options.end());
-    hostsimtest::HostsimResult r = Hostsim(args);
+    toolstest::HostsimResult r = Hostsim(args);
     ASSERT_EQ(r.status, 0) << r.err;
 
     std::string bytes = ReadBytes(folder.Path() / "JWC_TEMP.TXT");
@@ -199,7 +199,7 @@ TEST(PrepareTest, LibraryReadsBackTheRequestedEnvironment) {
 TEST(PrepareTest, OutputOptionWritesElsewhereAndNothingIntoAFolder) {
   ScratchFolder folder;
   std::string file = (folder.Path() / "host file.txt").string();
-  hostsimtest::HostsimResult r = Hostsim({"prepare", "-o", file, "--point", "5,6"});
+  toolstest::HostsimResult r = Hostsim({"prepare", "-o", file, "--point", "5,6"});
   ASSERT_EQ(r.status, 0) << r.err;
   TJGdata jg;
   ASSERT_TRUE(jg.OpenTempFile(util::FromUtf8(file)));

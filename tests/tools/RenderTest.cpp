@@ -18,6 +18,8 @@ using testsupport::CrLfLines;
 using testsupport::ReadBytes;
 using testsupport::ScratchFolder;
 using testsupport::WriteBytes;
+using toolstest::ParseXml;
+using toolstest::XmlElement;
 
 const std::string kEveryEntity = std::string(QV42_FIXTURES) + "/hostsim/every_entity_utf8bom.txt";
 
@@ -148,8 +150,8 @@ TEST(RenderTest, EveryEntityKindGetsItsElement) {
 
 TEST(RenderTest, AnAnswerTakesItsTextSizesFromTheHostsFileBeforeIt) {
   ScratchFolder folder;
-  ASSERT_EQ(hostsimtest::Hostsim({"prepare", folder.Path().string(), "--group", "2", "--scale",
-                                  "50", "--text-heights", "1,2,3,4,7,6,7,8,9,10"})
+  ASSERT_EQ(toolstest::Hostsim({"prepare", folder.Path().string(), "--group", "2", "--scale", "50",
+                                "--text-heights", "1,2,3,4,7,6,7,8,9,10"})
                 .status,
             0);
   WriteBytes(folder.Path() / "answer.txt",
@@ -178,7 +180,7 @@ TEST(RenderTest, AnAnswerTakesItsTextSizesFromTheHostsFileBeforeIt) {
 TEST(RenderTest, StoredChainIsDrawnBehindInThePicturesScale) {
   ScratchFolder folder;
   // A chain stored at 1:50 from (0, 0) to (1000, 0), its dimension line at 400, shown at 1:100.
-  WriteBytes(folder.Path() / "qv41.dat", hostsimtest::SettingsWithChain(0, 1000, 400, 50));
+  WriteBytes(folder.Path() / "qv41.dat", toolstest::SettingsWithChain(0, 1000, 400, 50));
   XmlElement svg = RenderToTree({{kEveryEntity}, (folder.Path() / "qv41.dat").string(), 1200});
   std::vector<const XmlElement*> chain = svg.WithClass("chain");
   ASSERT_EQ(chain.size(), 1u);
@@ -199,8 +201,8 @@ TEST(RenderTest, CommandWritesSvgAndPng) {
   ScratchFolder folder;
   std::string svg = (folder.Path() / "図 1.svg").string();
   std::string png = (folder.Path() / "図 1.png").string();
-  hostsimtest::HostsimResult r =
-      hostsimtest::Hostsim({"render", kEveryEntity, "-o", svg, "--png", png, "--width", "300"});
+  toolstest::HostsimResult r =
+      toolstest::Hostsim({"render", kEveryEntity, "-o", svg, "--png", png, "--width", "300"});
   ASSERT_EQ(r.status, 0) << r.err;
   XmlElement root;
   std::string error;
@@ -213,8 +215,8 @@ TEST(RenderTest, CommandWritesSvgAndPng) {
       (static_cast<unsigned char>(bytes[18]) << 8) | static_cast<unsigned char>(bytes[19]);
   EXPECT_EQ(width, 300u);
 
-  EXPECT_EQ(
-      hostsimtest::Hostsim({"render", folder.Path().string() + "/none.txt", "-o", svg}).status, 1);
+  EXPECT_EQ(toolstest::Hostsim({"render", folder.Path().string() + "/none.txt", "-o", svg}).status,
+            1);
 }
 
 }  // namespace

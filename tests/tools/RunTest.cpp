@@ -16,11 +16,13 @@
 
 namespace {
 
-using hostsimtest::Hostsim;
-using hostsimtest::SettingsWithChain;
 using testsupport::ReadBytes;
 using testsupport::ScratchFolder;
 using testsupport::WriteBytes;
+using toolstest::Hostsim;
+using toolstest::ParseXml;
+using toolstest::SettingsWithChain;
+using toolstest::XmlElement;
 namespace settings = testsupport::settings;
 
 /// A tool folder with a name such as users have: Japanese, with a blank.
@@ -55,7 +57,7 @@ TEST(RunNativeTest, ExtendsTheChainAndGathersTheDrawing) {
              SettingsWithChain(0, 3600, 1000, 100, {{settings::kCheckBox1, "1"}}));
   std::string drawing = tool.File("drawing.txt").string();
 
-  hostsimtest::HostsimResult right =
+  toolstest::HostsimResult right =
       Hostsim({"run", tool.Dir(), "--native", "--point", "6300,-200", "--drawing", drawing});
   ASSERT_EQ(right.status, 0) << right.out << right.err;
   EXPECT_NE(right.out.find("drawn: 6 lines, 1 text"), std::string::npos) << right.out;
@@ -76,7 +78,7 @@ TEST(RunNativeTest, ExtendsTheChainAndGathersTheDrawing) {
   EXPECT_EQ(tool.Lines("drawing.txt"), expected);
   EXPECT_EQ(ReadBytes(drawing).substr(0, 3), "\xEF\xBB\xBF");
 
-  hostsimtest::HostsimResult left =
+  toolstest::HostsimResult left =
       Hostsim({"run", tool.Dir(), "--native", "--point", "-1500,0", "--drawing", drawing});
   ASSERT_EQ(left.status, 0) << left.out << left.err;
   EXPECT_EQ(tool.Lines("qv41.dat")[25], "-1500");
@@ -102,8 +104,8 @@ TEST(RunNativeTest, GoldenRunsGiveTheGoldenAnswers) {
     SCOPED_TRACE(entry.path().filename().string());
     ToolFolder tool;
     std::filesystem::copy_file(entry.path() / "before" / "qv41.dat", tool.File("qv41.dat"));
-    hostsimtest::HostsimResult r = Hostsim({"run", tool.Dir(), "--native", "--host-file",
-                                            (entry.path() / "before" / "JWC_TEMP.TXT").string()});
+    toolstest::HostsimResult r = Hostsim({"run", tool.Dir(), "--native", "--host-file",
+                                          (entry.path() / "before" / "JWC_TEMP.TXT").string()});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_EQ(ReadBytes(tool.File("JWC_TEMP.TXT")),
               ReadBytes(entry.path() / "after" / "JWC_TEMP.TXT"));
@@ -144,7 +146,7 @@ TEST(RunNativeTest, WhatTheToolRefusesIsNotExecuted) {
       WriteBytes(tool.File("qv41.dat"), SettingsWithChain(0, 3600, 1000, 100, c.changes));
     }
     std::string drawing = tool.File("drawing.txt").string();
-    hostsimtest::HostsimResult r =
+    toolstest::HostsimResult r =
         Hostsim({"run", tool.Dir(), "--native", "--point", c.point, "--drawing", drawing});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("message box: " + c.message + "\n"), std::string::npos) << r.out;
@@ -161,16 +163,16 @@ TEST(RunNativeTest, WhatTheToolRefusesIsNotExecuted) {
 
 TEST(RunWineTest, RefusesBeforeStartingWhatTheHostCouldNotRun) {
   ToolFolder tool;
-  hostsimtest::HostsimResult noBat = Hostsim({"run", tool.Dir()});
+  toolstest::HostsimResult noBat = Hostsim({"run", tool.Dir()});
   EXPECT_EQ(noBat.status, 1);
   EXPECT_NE(noBat.err.find("no qv42.bat"), std::string::npos) << noBat.err;
 
   WriteBytes(tool.File("qv42.bat"), testsupport::CrLfLines({"REM #jww", "REM #h0", "REM #e"}));
-  hostsimtest::HostsimResult noCd = Hostsim({"run", tool.Dir()});
+  toolstest::HostsimResult noCd = Hostsim({"run", tool.Dir()});
   EXPECT_EQ(noCd.status, 1);
   EXPECT_NE(noCd.err.find("no REM #cd"), std::string::npos) << noCd.err;
 
-  hostsimtest::HostsimResult noExe = Hostsim({"run", tool.Dir(), "--exe"});
+  toolstest::HostsimResult noExe = Hostsim({"run", tool.Dir(), "--exe"});
   EXPECT_EQ(noExe.status, 1);
   EXPECT_NE(noExe.err.find("no qv42.exe"), std::string::npos) << noExe.err;
   EXPECT_FALSE(std::filesystem::exists(tool.File("JWC_TEMP.TXT")));

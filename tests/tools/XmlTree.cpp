@@ -4,6 +4,7 @@
 
 #include "util/Text.h"
 
+namespace toolstest {
 namespace {
 
 class XmlParser {
@@ -211,3 +212,5 @@ std::vector<const XmlElement*> XmlElement::WithClass(const std::string& cls) con
 bool ParseXml(const std::string& doc, XmlElement& root, std::string& error) {
   return XmlParser(doc).Document(root, error);
 }
+
+}  // namespace toolstest

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace toolstest {
+
 struct XmlElement {
   std::string name;
   std::vector<std::pair<std::string, std::string>> attributes;  ///< values decoded
@@ -24,3 +26,5 @@ struct XmlElement {
 
 /// False, with the reason and byte offset in error, when doc is not well-formed.
 bool ParseXml(const std::string& doc, XmlElement& root, std::string& error);
+
+}  // namespace toolstest
