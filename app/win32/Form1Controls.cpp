@@ -12,6 +12,7 @@
 #include "app/FormLayout.h"
 #include "app/Unit1.h"
 #include "app/win32/ControlIds.h"
+#include "app/win32/ControlSpace.h"
 #include "app/win32/Form1Window.h"
 #include "app/win32/ModelBinding.h"
 #include "app/win32/PanelWindow.h"
@@ -27,6 +28,22 @@ std::u16string JoinLines(const std::vector<std::u16string>& lines) {
     text += line;
   }
   return text;
+}
+
+// Where the controls made so far lie in `parent`.
+std::vector<RECT> ChildRects(HWND parent) {
+  std::vector<RECT> rects;
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    rects.push_back(win::RectInParent(child));
+  return rects;
+}
+
+// A panel's client area inside the raised edge it draws.
+RECT InnerRect(HWND panel) {
+  RECT client{};
+  GetClientRect(panel, &client);
+  InflateRect(&client, -1, -1);
+  return client;
 }
 
 // A radio group is reached by Tab at its selected entry, or at its first when none is selected.
@@ -65,10 +82,17 @@ void TForm1Window::CreateControls(HINSTANCE instance) {
                                row.ShiftJisCharset ? SHIFTJIS_CHARSET : DEFAULT_CHARSET);
           ownFonts_.push_back(font);
         }
-        if (width == 0 || height == 0) {  // sized to its text
-          const SIZE size = win::MeasureText(font, row.Caption);
-          width = size.cx;
-          height = size.cy;
+        if (width == 0 || height == 0) {  // sized to its text, within the room it has
+          const SIZE text = win::MeasureText(font, row.Caption);
+          const SIZE room =
+              win::LabelSpace({row.Left, row.Top}, text, ChildRects(parent), InnerRect(parent));
+          if (HFONT narrow = win::NarrowFontToFit(font, row.Caption, room.cx)) {
+            font = narrow;
+            ownFonts_.push_back(narrow);
+          }
+          const SIZE shown = win::MeasureText(font, row.Caption);
+          width = std::min(room.cx, shown.cx);
+          height = std::min(room.cy, shown.cy);
         }
         const DWORD align = row.Align == TTextAlign::Center ? SS_CENTER : SS_LEFTNOWORDWRAP;
         control = CreateWindowExW(0, L"STATIC", caption.c_str(),
@@ -126,6 +150,9 @@ void TForm1Window::CreateControls(HINSTANCE instance) {
       CreateRadioButtons(row.Id, control, instance);
     }
     if (row.ImeOff) ImmAssociateContext(control, nullptr);
+  }
+  for (const TControlLayout& row : FormLayout()) {
+    if (row.Kind == TControlKind::Panel) win::GiveWayToLaterSiblings(Control(row.Id));
   }
 }
 

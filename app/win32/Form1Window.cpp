@@ -8,6 +8,7 @@
 #include "app/FormLayout.h"
 #include "app/Unit1.h"
 #include "app/win32/ControlIds.h"
+#include "app/win32/DialogKeys.h"
 #include "app/win32/ModelBinding.h"
 #include "app/win32/PanelWindow.h"
 #include "app/win32/Resource.h"
@@ -75,6 +76,9 @@ bool TForm1Window::Create(TForm1& form) {
     return false;
   }
   CreateControls(instance);
+  defaultButton_.Manage(Control(TControlId::Button1),
+                        {Control(TControlId::Button1), Control(TControlId::Button2)});
+  win::LeaveDialogKeysToDialog(Control(TControlId::Memo1));
   ModelToControls();
   return true;
 }
@@ -260,6 +264,7 @@ LRESULT TForm1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       return 1;
     }
     case DM_GETDEFID:
+      // Enter presses the focused push button when it looks default, and OK otherwise.
       return MAKELRESULT(IDC_BUTTON1, DC_HASDEFID);
     case WM_ACTIVATE:
       // A plain window forgets which control had the focus when another window comes in front.
@@ -276,7 +281,7 @@ LRESULT TForm1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         }
       }
       break;
-    case WM_CLOSE:  // title bar, system menu, Alt+F4
+    case WM_CLOSE:  // title bar, system menu, Alt+F4, or handed on by a container: no OK
       CloseNow();
       return 0;
     case WM_DESTROY:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/FormView.h"
+#include "app/win32/DialogKeys.h"
 #include "app/win32/WinHelpers.h"
 
 class TForm1;
@@ -70,6 +71,7 @@ class TForm1Window : public TForm1View {
   bool copyingModel_ = false;  // the notifications caused by ModelToControls change nothing
   std::map<TControlId, HWND> controls_;
   std::map<TControlId, std::vector<HWND>> radioButtons_;
+  win::DefaultButtonLook defaultButton_;
   win::ScopedGdi<HFONT> formFont_;
   std::vector<HFONT> ownFonts_;  // fonts of single labels, deleted with the window
   win::ScopedGdi<HBRUSH> formBrush_;

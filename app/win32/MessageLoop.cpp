@@ -8,11 +8,15 @@ int RunMessageLoop(HWND dialog) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0) return static_cast<int>(message.wParam);  // WM_QUIT from elsewhere
     if (got < 0) return 1;
-    if (IsDialogMessageW(dialog, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    DispatchDialogMessage(dialog, message);
   }
   return 0;
+}
+
+void DispatchDialogMessage(HWND dialog, MSG& message) {
+  if (IsDialogMessageW(dialog, &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
 }
 
 }  // namespace win

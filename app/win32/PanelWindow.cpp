@@ -36,6 +36,10 @@ void FillWithBackground(HWND window, HDC dc) {
 LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (IsChildNotification(message)) return SendMessageW(GetParent(window), message, wParam, lParam);
   switch (message) {
+    case WM_CLOSE:
+      // A multi-line edit sends its parent WM_CLOSE on Esc. A container never closes by itself
+      // (its controls would vanish and leave the dialog open): the close is the dialog's.
+      return SendMessageW(GetParent(window), WM_CLOSE, 0, 0);
     case WM_ERASEBKGND:
       FillWithBackground(window, reinterpret_cast<HDC>(wParam));
       return 1;
@@ -58,6 +62,7 @@ LRESULT CALLBACK GroupProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   if (IsChildNotification(message) && reinterpret_cast<HWND>(lParam) != window) {
     return SendMessageW(GetParent(window), message, wParam, lParam);
   }
+  if (message == WM_CLOSE) return SendMessageW(GetParent(window), WM_CLOSE, 0, 0);
   if (message == WM_ERASEBKGND) {
     RECT client{};
     GetClientRect(window, &client);

@@ -1,7 +1,8 @@
 #pragma once
 // Containers of the dialog: the two panels and the frames of the radio groups. Controls inside a
 // container send their notifications to it; it hands them on to its parent, so the form's window
-// procedure sees every control's WM_COMMAND and colour request in one place.
+// procedure sees every control's WM_COMMAND and colour request in one place. A close that reaches
+// a container is handed on the same way: only the form closes.
 
 #include <windows.h>
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cwctype>
 #include <filesystem>
 #include <functional>
@@ -80,6 +81,82 @@ bool RunUntilClosed(HWND dialog) {
   win::RunMessageLoop(dialog);
   KillTimer(nullptr, timer);
   return !g_timedOut;
+}
+
+// Hands every message waiting now to the dialog as the program's loop does, so that Tab and
+// Enter go through the dialog's key handling.
+void Pump(HWND dialog) {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+    win::DispatchDialogMessage(dialog, message);
+}
+
+bool LooksDefault(HWND button) { return (StyleOf(button) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }
+
+// The smallest rectangle, in the parent's coordinates, holding every pixel that `control` paints
+// in another colour than `background`: where its text (and a check box's box) can be seen.
+// Empty when it paints nothing else.
+RECT InkExtent(HWND control, COLORREF background) {
+  RECT client{};
+  GetClientRect(control, &client);
+  const int width = client.right, height = client.bottom;
+  BITMAPINFO format{};
+  format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  HBRUSH fill = CreateSolidBrush(background);
+  FillRect(dc, &client, fill);
+  DeleteObject(fill);
+  SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  GdiFlush();
+  RECT ink{width, height, 0, 0};
+  const auto* pixels = static_cast<const DWORD*>(bits);
+  const DWORD plain =
+      (GetRValue(background) << 16) | (GetGValue(background) << 8) | GetBValue(background);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if ((pixels[y * width + x] & 0xFFFFFF) == plain) continue;
+      ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y),
+             std::max<LONG>(ink.right, x + 1), std::max<LONG>(ink.bottom, y + 1)};
+    }
+  }
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+  if (IsRectEmpty(&ink)) return RECT{};
+  const RECT place = win::RectInParent(control);
+  OffsetRect(&ink, place.left, place.top);
+  return ink;
+}
+
+// What a control may paint on, in its parent's coordinates: its rectangle, less what its window
+// region leaves out.
+HRGN OwnRegion(HWND window) {
+  const RECT place = win::RectInParent(window);
+  HRGN own = CreateRectRgnIndirect(&place);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  if (GetWindowRgn(window, region) != ERROR) {
+    OffsetRgn(region, place.left, place.top);
+    CombineRgn(own, own, region, RGN_AND);
+  }
+  DeleteObject(region);
+  return own;
+}
+
+// Whether the rectangle and the region share a pixel.
+bool Meets(const RECT& rect, HRGN region) {
+  if (IsRectEmpty(&rect)) return false;
+  HRGN first = CreateRectRgnIndirect(&rect);
+  const int kind = CombineRgn(first, first, region, RGN_AND);
+  DeleteObject(first);
+  return kind != NULLREGION && kind != ERROR;
+}
+
+std::string RectText(const RECT& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + " - " + std::to_string(r.right) +
+         "," + std::to_string(r.bottom);
 }
 
 COLORREF BrushColour(LRESULT brush) {
@@ -412,6 +489,15 @@ TEST(Form1WindowTest, KeysAndButtonsCloseTheDialogAsAPersonExpects) {
     return [=](Dialog&) { PostMessageW(GetFocus(), message, code, flags); };
   };
   constexpr LPARAM kAltDown = LPARAM{1} << 29;
+  auto in = [](TControlId id, WPARAM code) {
+    return [=](Dialog& d) {
+      SetFocus(d.Get(id));
+      PostMessageW(d.Get(id), WM_KEYDOWN, code, 1);
+    };
+  };
+  auto closeTo = [](TControlId id) {
+    return [=](Dialog& d) { PostMessageW(d.Get(id), WM_CLOSE, 0, 0); };
+  };
   const Case cases[] = {
       {"Enter", key(WM_KEYDOWN, VK_RETURN, 1), true},
       {"Alt+Y", key(WM_SYSCHAR, 'y', 1 | kAltDown), true},
@@ -423,6 +509,17 @@ TEST(Form1WindowTest, KeysAndButtonsCloseTheDialogAsAPersonExpects) {
        false},
       {"title bar", [](Dialog& d) { PostMessageW(d.window.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); },
        false},
+      // The read-only notes box takes the focus when clicked; Enter and Esc are still OK and
+      // Cancel there.
+      {"Esc in Memo1", in(TControlId::Memo1, VK_ESCAPE), false},
+      {"Enter in Memo1", in(TControlId::Memo1, VK_RETURN), true},
+      // Enter presses the button that looks default: the focused Cancel button.
+      {"Enter on Cancel", in(TControlId::Button2, VK_RETURN), false},
+      // A close that reaches a container (a multi-line edit sends one to its parent on Esc) is
+      // the dialog's Cancel: the container must not destroy itself and the controls in it.
+      {"close to Panel1", closeTo(TControlId::Panel1), false},
+      {"close to Panel2", closeTo(TControlId::Panel2), false},
+      {"close to RadioGroup2", closeTo(TControlId::RadioGroup2), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -478,4 +575,137 @@ TEST(Form1WindowTest, WithoutSavedChainTheRefusalEndsTheToolUnseen) {
     EXPECT_EQ(std::filesystem::exists(dialog.folder.File("qv41.dat")), !c.settings.empty());
     EXPECT_EQ(ReadBytes(dialog.folder.File("JWC_TEMP.TXT")), ExchangeBytes());
   }
+}
+
+TEST(Form1WindowTest, TheDefaultLookFollowsTheFocusAsInADialogBox) {
+  Dialog dialog;
+  ASSERT_TRUE(dialog.Open());
+  HWND window = dialog.window.Handle();
+  HWND ok = dialog.Get(TControlId::Button1);
+  HWND cancel = dialog.Get(TControlId::Button2);
+  auto tab = [&](bool shift) {
+    return [=] {
+      BYTE keys[256] = {};
+      GetKeyboardState(keys);
+      keys[VK_SHIFT] = shift ? 0x80 : 0;
+      SetKeyboardState(keys);
+      PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+      Pump(window);
+      keys[VK_SHIFT] = 0;
+      SetKeyboardState(keys);
+    };
+  };
+  auto click = [&](TControlId id) {
+    HWND control = dialog.Get(id);
+    return [=] {
+      PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+      PostMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+      Pump(window);
+    };
+  };
+  auto holdDown = [&](HWND button) {  // pressed, not yet released: it has the focus
+    return [=] {
+      PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+      Pump(window);
+    };
+  };
+  struct Step {
+    const char* label;
+    std::function<void()> act;
+    HWND focus;
+    HWND looksDefault;
+  };
+  const Step steps[] = {
+      {"opened", [] {}, dialog.Get(TControlId::ComboBox1), ok},
+      {"Tab", tab(false), dialog.Get(TControlId::ComboBox2), ok},
+      {"Shift+Tab", tab(true), dialog.Get(TControlId::ComboBox1), ok},
+      {"Shift+Tab onto Cancel", tab(true), cancel, cancel},
+      {"Shift+Tab onto OK", tab(true), ok, ok},
+      {"Tab onto Cancel", tab(false), cancel, cancel},
+      {"Tab off the buttons", tab(false), dialog.Get(TControlId::ComboBox1), ok},
+      {"click into Edit2", click(TControlId::Edit2), dialog.Get(TControlId::Edit2), ok},
+      {"Cancel held down", holdDown(cancel), cancel, cancel},
+      {"click on CheckBox1", click(TControlId::CheckBox1), dialog.Get(TControlId::CheckBox1), ok},
+      {"click into Memo1", click(TControlId::Memo1), dialog.Get(TControlId::Memo1), ok},
+      {"OK held down", holdDown(ok), ok, ok},
+      {"click into Edit9", click(TControlId::Edit9), dialog.Get(TControlId::Edit9), ok},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.label);
+    step.act();
+    ASSERT_EQ(GetFocus(), step.focus);
+    EXPECT_EQ(LooksDefault(ok), step.looksDefault == ok);
+    EXPECT_EQ(LooksDefault(cancel), step.looksDefault == cancel);
+  }
+  EXPECT_TRUE(dialog.window.IsOpen()) << "no step may have pressed a button";
+}
+
+TEST(Form1WindowTest, NoControlPaintsOverAnother) {
+  // A font wider than the designer's must not let a label run into its neighbour (Label20 into
+  // Memo1 with a wide Japanese font): each label gets the room up to the next control, and a
+  // narrower font of the same face when its text needs more.
+  Dialog dialog;
+  ASSERT_TRUE(dialog.Open());
+  struct Shown {
+    std::string name;
+    HWND window;
+    RECT place;
+    RECT visible;  // what can be seen of it; the whole control for boxes that draw inside
+  };
+  std::vector<Shown> shown;
+  const COLORREF background = RGB(192, 220, 192);
+  auto add = [&](const std::string& name, HWND window, bool paintsText) {
+    const RECT place = win::RectInParent(window);
+    shown.push_back({name, window, place, paintsText ? InkExtent(window, background) : place});
+  };
+  for (const TControlLayout& row : FormLayout()) {
+    HWND control = dialog.Get(row.Id);
+    ASSERT_NE(control, nullptr);
+    const bool paintsText = row.Kind == TControlKind::Label || row.Kind == TControlKind::CheckBox;
+    add(Name(row), control, paintsText);
+    if (row.Kind == TControlKind::Label) {
+      SCOPED_TRACE(Name(row));
+      const SIZE text = win::MeasureText(
+          reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), row.Caption);
+      EXPECT_LE(text.cx, shown.back().place.right - shown.back().place.left) << "text cut off";
+      EXPECT_LE(text.cy, shown.back().place.bottom - shown.back().place.top) << "text cut off";
+    }
+    if (row.Kind == TControlKind::RadioGroup) {
+      for (int i = 0; i < kRadioEntries; ++i)
+        add(Name(row) + " entry " + std::to_string(i), dialog.window.RadioButton(row.Id, i), true);
+    }
+  }
+  for (const Shown& a : shown) {
+    HRGN outside = CreateRectRgnIndirect(&a.visible);
+    HRGN own = OwnRegion(a.window);
+    CombineRgn(outside, outside, own, RGN_DIFF);
+    RECT lost{};
+    EXPECT_EQ(GetRgnBox(outside, &lost), NULLREGION)
+        << a.name << " shows " << RectText(a.visible) << " outside its own space, at "
+        << RectText(lost);
+    DeleteObject(outside);
+    DeleteObject(own);
+    for (const Shown& b : shown) {
+      if (&a == &b || GetParent(a.window) != GetParent(b.window)) continue;
+      HRGN other = OwnRegion(b.window);
+      EXPECT_FALSE(Meets(a.visible, other))
+          << a.name << " shows " << RectText(a.visible) << " where " << b.name << " at "
+          << RectText(b.place) << " paints";
+      DeleteObject(other);
+    }
+  }
+}
+
+TEST(Form1WindowTest, RunsOnTheScreenItWasGiven) {
+  // The layout tests above prove the table's places on this screen; this says which screen that
+  // is: 96 DPI, or the scaled one the 144-DPI run asks for (QV42_EXPECT_DPI).
+  const char* asked = std::getenv("QV42_EXPECT_DPI");
+  const UINT expected = asked ? static_cast<UINT>(std::atoi(asked)) : 96;
+  // Asked as a DPI-aware program, which sees the screen's own resolution. (Wine does not
+  // scale unaware programs, so there the dialog meets the scaled system metrics as they are.)
+  const DPI_AWARENESS_CONTEXT own = GetThreadDpiAwarenessContext();
+  SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_SYSTEM_AWARE);
+  const UINT screen = GetDpiForSystem();
+  SetThreadDpiAwarenessContext(own);
+  EXPECT_EQ(screen, expected);
 }
