@@ -142,6 +142,23 @@ for key in Escape alt+n; do
   stop_tool
 done
 
+# --- Esc after a click into the notes box (Memo1, right of the options) is Cancel too.
+prepare right_side JWC_TEMP.TXT qv41.dat
+start_tool
+id="$(window "$title")"
+check "Esc in the notes box: the dialog opens" [ -n "$id" ]
+if [ -n "$id" ]; then
+  timeout 10 xdotool windowfocus --sync "$id" 2>/dev/null
+  xdotool mousemove --window "$id" 400 120 click 1
+  sleep 0.3
+  xdotool key Escape
+fi
+check "Esc in the notes box ends the tool" ended "$tool_pid"
+for file in JWC_TEMP.TXT qv41.dat; do
+  check "Esc in the notes box: $file untouched" same "$tool/$file" "$golden/right_side/before/$file"
+done
+stop_tool
+
 # --- Without qv41.dat: the refusal box, Enter ends the tool, nothing is created.
 prepare right_side JWC_TEMP.TXT
 start_tool
