@@ -8,6 +8,8 @@
 // clang-format on
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "app/FormLayout.h"
 #include "app/Unit1.h"
@@ -28,14 +30,6 @@ std::u16string JoinLines(const std::vector<std::u16string>& lines) {
     text += line;
   }
   return text;
-}
-
-// Where the controls made so far lie in `parent`.
-std::vector<RECT> ChildRects(HWND parent) {
-  std::vector<RECT> rects;
-  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    rects.push_back(win::RectInParent(child));
-  return rects;
 }
 
 // A panel's client area inside the raised edge it draws.
@@ -62,6 +56,9 @@ void UpdateRadioTabStops(const std::vector<HWND>& buttons) {
 }  // namespace
 
 void TForm1Window::CreateControls(HINSTANCE instance) {
+  // Where the controls made so far lie, by parent: a label's room is measured against them
+  // without asking the windows.
+  std::map<HWND, std::vector<RECT>> placed;
   for (const TControlLayout& row : FormLayout()) {
     HWND parent = row.Parent == TControlId::None ? window_ : Control(row.Parent);
     const int command = ControlCommandId(row.Id);
@@ -85,7 +82,7 @@ void TForm1Window::CreateControls(HINSTANCE instance) {
         if (width == 0 || height == 0) {  // sized to its text, within the room it has
           const SIZE text = win::MeasureText(font, row.Caption);
           const SIZE room =
-              win::LabelSpace({row.Left, row.Top}, text, ChildRects(parent), InnerRect(parent));
+              win::LabelSpace({row.Left, row.Top}, text, placed[parent], InnerRect(parent));
           if (HFONT narrow = win::NarrowFontToFit(font, row.Caption, room.cx)) {
             font = narrow;
             ownFonts_.push_back(narrow);
@@ -143,6 +140,7 @@ void TForm1Window::CreateControls(HINSTANCE instance) {
     }
     if (!control) continue;
     controls_[row.Id] = control;
+    placed[parent].push_back(RECT{row.Left, row.Top, row.Left + width, row.Top + height});
     if (row.Kind != TControlKind::Panel) win::SetFont(control, font);
     if (row.Kind == TControlKind::ComboList) win::CbSetClosedHeight(control, height);
     if (row.Kind == TControlKind::RadioGroup) {
