@@ -44,6 +44,8 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       FillWithBackground(window, reinterpret_cast<HDC>(wParam));
       return 1;
     case WM_PAINT: {
+      // GDI primitives only (FillRect above, DrawEdge here): with GDI scaling Windows draws them
+      // at the screen's resolution; a bitmap or an off-screen buffer would be stretched instead.
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
       RECT client{};
