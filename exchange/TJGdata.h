@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/ArgumentCodes.h"
+#include "exchange/EntView.h"
 #include "exchange/EntityCodes.h"
 
 /// The attributes of one entity.
@@ -333,6 +335,51 @@ class TJGdata {
   void A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
                 double asa, double ada, double ari);
 
+  // ---- For tool authors (CurrentAttributes.cpp) ----
+  /// The attributes in force in the host when it started the tool (CurLGrp, CurLay, CurCol,
+  /// CurLtp, CurWid; no indicated point, no attribute bits), to give entities of one's own the
+  /// host's current layer and pen: A_Line(JG.CurAttr(), …). The additions without `at` take the
+  /// pending state instead, which after S_Init is layer group 0, layer 0, colour 1, line type 1.
+  TJwwEntAttr CurAttr() const;
+  /// Whether the last S_EntAll or S_EntAllp was stopped by the Escape key (the buffer was then
+  /// emptied and holds at most the closing layer lines).
+  bool EntAllStopped() const { return s_Stopped; }
+
+  // Views of the entries in use, for range-for: for (const TJwwEntLine& l : JG.Lines()) visits
+  // EntLine[0] to EntLine[EntLineN - 1]. A view stays valid until its array grows.
+  TJwwEntView<TJwwEntNo> Arrivals() { return View(EntNo, EntN); }
+  TJwwEntView<TJwwEntLine> Lines() { return View(EntLine, EntLineN); }
+  TJwwEntView<TJwwEntCircle> Circles() { return View(EntCirc, EntCircN); }
+  TJwwEntView<TJwwEntArc> Arcs() { return View(EntArc, EntArcN); }
+  TJwwEntView<TJwwEntText> Texts() { return View(EntText, EntTextN); }
+  TJwwEntView<TJwwEntPnt> Points() { return View(EntPnt, EntPntN); }
+  TJwwEntView<TJwwEntMark> Marks() { return View(EntMark, EntMarkN); }
+  TJwwEntView<TJwwEntDim> Dims() { return View(EntDim, EntDimN); }
+  TJwwEntView<TJwwEntBlk> Blocks() { return View(EntBlk, EntBlkN); }
+  TJwwEntView<TJwwEntSld2> Solids2() { return View(EntSld2, EntSld2N); }
+  TJwwEntView<TJwwEntSld3> Solids3() { return View(EntSld3, EntSld3N); }
+  TJwwEntView<TJwwEntSld4> Solids4() { return View(EntSld4, EntSld4N); }
+  TJwwEntView<TJwwEntSldC> SolidsC() { return View(EntSldC, EntSldCN); }
+  TJwwEntView<TJwwEntSldC> SolidsE() { return View(EntSldE, EntSldEN); }
+  TJwwEntView<TJwwEntSldD> SolidsO() { return View(EntSldO, EntSldON); }
+  TJwwEntView<TJwwEntSldD> SolidsG() { return View(EntSldG, EntSldGN); }
+  TJwwEntView<const TJwwEntNo> Arrivals() const { return View(EntNo, EntN); }
+  TJwwEntView<const TJwwEntLine> Lines() const { return View(EntLine, EntLineN); }
+  TJwwEntView<const TJwwEntCircle> Circles() const { return View(EntCirc, EntCircN); }
+  TJwwEntView<const TJwwEntArc> Arcs() const { return View(EntArc, EntArcN); }
+  TJwwEntView<const TJwwEntText> Texts() const { return View(EntText, EntTextN); }
+  TJwwEntView<const TJwwEntPnt> Points() const { return View(EntPnt, EntPntN); }
+  TJwwEntView<const TJwwEntMark> Marks() const { return View(EntMark, EntMarkN); }
+  TJwwEntView<const TJwwEntDim> Dims() const { return View(EntDim, EntDimN); }
+  TJwwEntView<const TJwwEntBlk> Blocks() const { return View(EntBlk, EntBlkN); }
+  TJwwEntView<const TJwwEntSld2> Solids2() const { return View(EntSld2, EntSld2N); }
+  TJwwEntView<const TJwwEntSld3> Solids3() const { return View(EntSld3, EntSld3N); }
+  TJwwEntView<const TJwwEntSld4> Solids4() const { return View(EntSld4, EntSld4N); }
+  TJwwEntView<const TJwwEntSldC> SolidsC() const { return View(EntSldC, EntSldCN); }
+  TJwwEntView<const TJwwEntSldC> SolidsE() const { return View(EntSldE, EntSldEN); }
+  TJwwEntView<const TJwwEntSldD> SolidsO() const { return View(EntSldO, EntSldON); }
+  TJwwEntView<const TJwwEntSldD> SolidsG() const { return View(EntSldG, EntSldGN); }
+
  private:
   // Tests look at the pending and last-sent state through this (defined only in tests).
   friend class TJGdataTestAccess;
@@ -437,6 +484,18 @@ class TJGdata {
   int aCol = 0, aSCol = 0;  ///< display colours of the last colour / solid colour added
 
  private:
+  /// The last S_EntAll or S_EntAllp was stopped by Escape.
+  bool s_Stopped = false;
+  /// A view of the first count entries of an array (never more than it holds).
+  template <class T>
+  static TJwwEntView<T> View(std::vector<T>& v, int count) {
+    return {v.data(), count < static_cast<int>(v.size()) ? count : static_cast<int>(v.size())};
+  }
+  template <class T>
+  static TJwwEntView<const T> View(const std::vector<T>& v, int count) {
+    return {v.data(), count < static_cast<int>(v.size()) ? count : static_cast<int>(v.size())};
+  }
+
   // ---- Shared helpers (Model.cpp) ----
   /// Base point, text type, sizes and colour of a stored text (read or added) from the pending
   /// text state: a predefined type takes its sizes and colour from Mojisyu, the free type its own.

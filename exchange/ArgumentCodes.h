@@ -1,0 +1,29 @@
+#pragma once
+// Names for the integer arguments of TJGdata's operations whose numbers mean something other
+// than a quantity. The operations keep taking plain int: these are the values to pass.
+
+/// The mode argument of S_Col, S_Ltp, S_Mjs, S_PCol, A_Col, A_Ltp, A_Mjs, A_PCol: the number is
+/// the host's own colour or line-type number (colours 1 to 9, 10, 101 to 116).
+constexpr int kModeHost = 0;
+/// The mode argument: the number is an item of a colour or line-type list, converted with
+/// GetColorItems / GetLtypeItems (colour items 10 to 25 are 101 to 116; 0 or less the current).
+constexpr int kModeListItem = 1;
+
+/// An override argument of S_EntAll / S_EntAllp (and of the S_Ent… operations) that keeps the
+/// stored attribute. −1 is the one value that keeps in every position: layer group and layer
+/// keep for anything outside 0 to 15, but the other six keep only for exactly −1 (−2 would be
+/// written as colour −2).
+constexpr int kEntKeep = -1;
+
+/// Text kinds: TJwwEntText::no and the first argument of S_Text / A_Text, named after the tag
+/// of the record that carries them. A dimension's value text is always kTextCs.
+constexpr int kTextCh = 0;
+constexpr int kTextCv = 1;
+constexpr int kTextCs = 2;
+constexpr int kTextCr = 3;
+constexpr int kTextCo = 4;
+constexpr int kTextCp = 5;
+constexpr int kTextCt = 6;
+constexpr int kTextCk = 7;
+constexpr int kTextCz = 8;
+constexpr int kTextC2 = 9;
