@@ -1,5 +1,8 @@
 #include "tools/BatDirectives.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "util/Platform.h"
 #include "util/Text.h"
 
@@ -62,6 +65,174 @@ std::vector<std::string> CheckBatDirectives(const std::vector<std::string>& dire
   }
   if (!Has(directives, "e")) problems.push_back("no REM #e: the directives do not end");
   return problems;
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+void Note(BatRequest& r, const std::string& d, const std::string& what) {
+  r.notes.push_back("REM #" + d + ": " + what);
+}
+void Unsupported(BatRequest& r, const std::string& d, const std::string& what) {
+  r.unsupported.push_back("REM #" + d + ": " + what);
+}
+
+/// The "#h…" family: selection kinds, their comment, the drawing's name, the origin, item
+/// menus, and the kinds "hd" leaves alone.
+void ApplySelectionDirective(BatRequest& r, const std::string& d) {
+  if (d.size() == 2 && d[1] >= '0' && d[1] <= '4') {
+    r.selection = d[1] - '0';
+  } else if (d.rfind("hc", 0) == 0) {
+    Note(r, d, "the comment shown while selecting; hostsim selects nothing itself");
+  } else if (d == "hf") {
+    Note(r, d,
+         "hostsim's drawing was never saved, so no file= record is written, as the host does");
+  } else if (d == "hp") {
+    Note(r, d, "the coordinates hostsim writes are taken as measured from the paper's corner");
+  } else if (d.rfind("hm", 0) == 0) {
+    Unsupported(r, d, "item menus are not acted out by hostsim");
+  } else if (d.size() >= 3 && d.rfind("ht", 0) == 0 && IsDigit(d[2])) {
+    Note(r, d, "hostsim's drawing loses every selected entity on hd, exempt kinds included");
+  } else {
+    r.unknown.push_back(d);
+  }
+}
+
+enum class Match { Exact, Prefix };
+
+struct DirectiveRule {
+  const char* name;
+  Match match;
+  void (*apply)(BatRequest& r, const std::string& d);
+};
+
+/// The host's directives, tried in order; the first that matches takes the directive. The
+/// indicated points ("#1" … "#99") are read before this table.
+const DirectiveRule kDirectiveRules[] = {
+    {"jww", Match::Exact, [](BatRequest& r, const std::string&) { r.windowsFormat = true; }},
+    {"jw", Match::Exact, [](BatRequest& r, const std::string&) { r.oldFormat = true; }},
+    {"cd", Match::Exact, [](BatRequest& r, const std::string&) { r.toolFolder = true; }},
+    {"e", Match::Exact, [](BatRequest& r, const std::string&) { r.ended = true; }},
+    {"h", Match::Prefix, ApplySelectionDirective},
+    {"zw", Match::Exact, [](BatRequest& r, const std::string&) { r.widths = true; }},
+    {"zz", Match::Exact, [](BatRequest& r, const std::string&) { r.attributes = true; }},
+    {"zs", Match::Exact, [](BatRequest& r, const std::string&) { r.paperSize = true; }},
+    {"zc", Match::Exact, [](BatRequest& r, const std::string&) { r.basePoints = true; }},
+    {"g0", Match::Exact,
+     [](BatRequest& r, const std::string& d) {
+       Note(r, d, "the selection is the --selection file, whatever its layer groups");
+     }},
+    {"g1", Match::Exact,
+     [](BatRequest& r, const std::string& d) {
+       Note(r, d, "the selection is the --selection file, whatever its layer groups");
+     }},
+    {"gn", Match::Exact,
+     [](BatRequest& r, const std::string& d) {
+       Note(r, d, "hostsim writes no layer-group or layer states and names");
+     }},
+    {"0", Match::Exact,
+     [](BatRequest& r, const std::string& d) {
+       Unsupported(r, d, "hostsim does not move the origin of the data to an indicated point");
+     }},
+    {":", Match::Prefix,
+     [](BatRequest& r, const std::string& d) {
+       Unsupported(r, d, "item menus are not acted out by hostsim");
+     }},
+    {"c", Match::Prefix,
+     [](BatRequest& r, const std::string& d) {
+       Unsupported(r, d, "options typed in the control bar are not acted out by hostsim");
+     }},
+    {"f", Match::Prefix,
+     [](BatRequest& r, const std::string& d) {
+       Unsupported(r, d, "options typed in the control bar are not acted out by hostsim");
+     }},
+};
+
+/// "#1" … "#99" with the prompt behind the number; 0 when the directive is not one.
+int PointNumber(const std::string& d) {
+  std::size_t digits = 0;
+  while (digits < d.size() && digits < 3 && IsDigit(d[digits])) ++digits;
+  if (digits == 0 || digits == 3) return 0;
+  int n = std::stoi(d.substr(0, digits));
+  return n >= 1 && n <= 99 ? n : 0;
+}
+
+}  // namespace
+
+BatRequest ParseBatDirectives(const std::vector<std::string>& directives) {
+  BatRequest r;
+  for (const std::string& d : directives) {
+    if (int n = PointNumber(d); n > 0) {
+      r.points.push_back(n);
+      continue;
+    }
+    bool taken = false;
+    for (const DirectiveRule& rule : kDirectiveRules) {
+      bool matches = rule.match == Match::Exact ? d == rule.name : d.rfind(rule.name, 0) == 0;
+      if (!matches) continue;
+      rule.apply(r, d);
+      taken = true;
+      break;
+    }
+    if (!taken) r.unknown.push_back(d);
+  }
+  return r;
+}
+
+std::vector<std::string> CheckBatRequest(const BatRequest& request, bool& fatal) {
+  std::vector<std::string> problems;
+  fatal = false;
+  if (!request.toolFolder) {
+    fatal = true;
+    problems.push_back(
+        "no REM #cd: the host would write JWC_TEMP.TXT into its own folder, where the tool "
+        "never looks");
+  }
+  for (const std::string& u : request.unsupported) {
+    fatal = true;
+    problems.push_back(u);
+  }
+  for (const std::string& u : request.unknown) {
+    problems.push_back("REM #" + u + " is no directive of the host; hostsim ignores it");
+  }
+  if (!request.windowsFormat && !request.oldFormat) {
+    problems.push_back("neither REM #jww nor REM #jw: the host needs to know the data format");
+  }
+  if (!request.ended) problems.push_back("no REM #e: the directives do not end");
+  return problems;
+}
+
+BatProgram ReadBatProgram(const std::string& batFile) {
+  BatProgram program;
+  util::LoadedText text = util::LoadTextFile(util::FromUtf8(batFile));
+  if (!text.ok) return program;
+  for (const std::u16string& wide : text.lines) {
+    std::string line = util::ToUtf8(wide);
+    std::string lower = Lower(line);
+    std::size_t first = lower.find_first_not_of(" \t@");
+    if (first == std::string::npos || lower.compare(first, 3, "rem") == 0 ||
+        lower.compare(first, 2, "::") == 0) {
+      continue;
+    }
+    std::size_t dotExe = lower.rfind(".exe");
+    if (dotExe == std::string::npos) continue;
+    std::size_t start = line.find_last_of("\"\\/ ", dotExe);
+    start = start == std::string::npos ? 0 : start + 1;
+    std::string name = line.substr(start, dotExe + 4 - start);
+    if (name.rfind("%~dp0", 0) == 0) name = name.substr(5);
+    if (name.size() <= 4) continue;
+    program.exe = name;
+    program.waits =
+        lower.find("start") == std::string::npos || lower.find("/wait") != std::string::npos;
+  }
+  return program;
 }
 
 }  // namespace hostsim

@@ -1,6 +1,6 @@
 #pragma once
 // The "REM #…" directives of a tool's BAT file, which tell the host what to ask for and what to
-// write into JWC_TEMP.TXT before it starts the tool.
+// write into JWC_TEMP.TXT before it starts the tool, and the program line that starts the tool.
 
 #include <string>
 #include <vector>
@@ -13,10 +13,47 @@ namespace hostsim {
 /// False when the file cannot be read.
 bool ReadBatDirectives(const std::string& batFile, std::vector<std::string>& directives);
 
-/// What the host would do differently from hostsim's assumptions (one indicated point, no
-/// selection, widths, Windows records, the BAT's folder as the current one): one line per
+/// What the host would do differently from hostsim's assumptions for qv42 (one indicated point,
+/// no selection, widths, Windows records, the BAT's folder as the current one): one line per
 /// problem; fatal is set when the tool could not find or answer the exchange file at all.
 std::vector<std::string> CheckBatDirectives(const std::vector<std::string>& directives,
                                             bool& fatal);
+
+/// What a BAT asks of the host, for any tool.
+struct BatRequest {
+  bool windowsFormat = false;  ///< "#jww": font records and dimension objects
+  bool oldFormat = false;      ///< "#jw"
+  bool toolFolder = false;     ///< "#cd": JWC_TEMP.TXT goes beside the BAT
+  /// 0 none ("#h0"), 1 to 4 the kinds of range selection ("#h1" … "#h4"); 1 when no "#h…".
+  int selection = 1;
+  std::vector<int> points;  ///< indicated points asked for ("#1" … "#99"), in order
+  bool widths = false;      ///< "#zw": "lw" records are written
+  bool attributes = false;  ///< "#zz": "z1" … "z5" are written
+  bool paperSize = false;   ///< "#zs": "hzs" is written
+  bool basePoints = false;  ///< "#zc": text base points "cc" are written
+  bool ended = false;       ///< "#e" was seen
+  /// Directives that hostsim takes but does not act out, each with what that means for the run.
+  std::vector<std::string> notes;
+  /// Directives hostsim cannot stand in for (menus, control-bar options): the run would differ.
+  std::vector<std::string> unsupported;
+  /// Texts after "#" that are no directive of the host.
+  std::vector<std::string> unknown;
+};
+
+/// Reads the directives (as ReadBatDirectives gives them) the way the host does.
+BatRequest ParseBatDirectives(const std::vector<std::string>& directives);
+
+/// Problems of a BAT for any tool, one line each; fatal when hostsim cannot run it as the host
+/// would (no "#cd", an unsupported directive).
+std::vector<std::string> CheckBatRequest(const BatRequest& request, bool& fatal);
+
+/// The program a BAT starts: the last "….exe" named on a line outside the directives, without
+/// its folder ("%~dp0" and the like); waits tells whether the line waits for it ("start /wait",
+/// or no "start" at all). An empty exe when no line names one.
+struct BatProgram {
+  std::string exe;
+  bool waits = false;
+};
+BatProgram ReadBatProgram(const std::string& batFile);
 
 }  // namespace hostsim

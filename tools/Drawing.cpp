@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "exchange/TJGdata.h"
+#include "tools/Answer.h"
 #include "util/Platform.h"
 #include "util/Text.h"
 
@@ -13,35 +14,13 @@ namespace hostsim {
 
 namespace {
 
-bool LoadLines(const std::string& file, std::vector<std::u16string>& lines, std::string& error) {
-  util::LoadedText text = util::LoadTextFile(util::FromUtf8(file));
-  if (!text.ok) {
-    error = "cannot read " + file;
-    return false;
-  }
-  lines.insert(lines.end(), text.lines.begin(), text.lines.end());
-  return true;
-}
+/// Lines of a host's file, and the lines of the joined drawing they became.
+struct HostPiece {
+  std::size_t first = 0, end = 0;
+};
 
-}  // namespace
-
-bool ReadDrawing(const std::vector<std::string>& files, TJGdata& jg, std::string& error) {
-  for (const std::string& file : files) {
-    if (!util::FileIsPresent(util::FromUtf8(file))) {
-      error = "no file " + file;
-      return false;
-    }
-  }
-  if (files.size() == 1) {
-    if (jg.OpenTempFile(util::FromUtf8(files[0]))) return true;
-    error = "cannot read " + files[0];
-    return false;
-  }
-  // The library reads one file per object: several are joined into a scratch file first.
-  std::vector<std::u16string> lines;
-  for (const std::string& file : files) {
-    if (!LoadLines(file, lines, error)) return false;
-  }
+/// The library reads one file per object: lines are joined into a scratch file first.
+bool ReadLines(const std::vector<std::u16string>& lines, TJGdata& jg, std::string& error) {
   std::error_code ec;
   std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
   if (ec) dir = "/tmp";
@@ -57,6 +36,73 @@ bool ReadDrawing(const std::vector<std::string>& files, TJGdata& jg, std::string
   std::filesystem::remove(scratch, ec);
   if (!ok) error = "cannot join the files in " + dir.string();
   return ok;
+}
+
+/// How many entities the first n joined lines hold.
+bool EntitiesIn(const std::vector<std::u16string>& lines, std::size_t n, int& count,
+                std::string& error) {
+  TJGdata jg;
+  if (!ReadLines(std::vector<std::u16string>(lines.begin(), lines.begin() + n), jg, error)) {
+    return false;
+  }
+  count = jg.EntN;
+  return true;
+}
+
+/// Marks the entities of the host pieces whose selection a later answer deleted.
+bool MarkDeleted(const std::vector<std::u16string>& lines, const std::vector<HostPiece>& pieces,
+                 int total, std::vector<bool>& deleted, std::string& error) {
+  deleted.assign(static_cast<std::size_t>(total), false);
+  for (const HostPiece& piece : pieces) {
+    int from = 0, to = 0;
+    if (!EntitiesIn(lines, piece.first, from, error) || !EntitiesIn(lines, piece.end, to, error)) {
+      return false;
+    }
+    for (int k = from; k < to && k < total; ++k) deleted[static_cast<std::size_t>(k)] = true;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadDrawing(const std::vector<std::string>& files, TJGdata& jg, std::string& error,
+                 DrawingNotes* notes) {
+  std::vector<std::u16string> lines;
+  std::vector<HostPiece> deletedPieces;
+  HostPiece lastHost;
+  bool haveHost = false, controlled = false;
+  for (const std::string& file : files) {
+    util::LoadedText text = util::LoadTextFile(util::FromUtf8(file));
+    if (!text.ok) {
+      error = (util::FileIsPresent(util::FromUtf8(file)) ? "cannot read " : "no file ") + file;
+      return false;
+    }
+    if (!text.lines.empty() && text.lines[0] == u"hq" && text.lines.size() > 1) {
+      lastHost = {lines.size(), lines.size() + text.lines.size()};
+      haveHost = true;
+      lines.insert(lines.end(), text.lines.begin(), text.lines.end());
+      continue;
+    }
+    AnswerControl control = ReadAnswerControl(text.lines);
+    controlled = controlled || control.drawn.size() != text.lines.size();
+    if (control.deleteSelection && haveHost) deletedPieces.push_back(lastHost);
+    if (notes != nullptr) {
+      for (const std::string& line : DescribeControl(control)) {
+        notes->shown.push_back(file + ": " + line);
+      }
+    }
+    lines.insert(lines.end(), control.drawn.begin(), control.drawn.end());
+  }
+  if (files.size() == 1 && !controlled) {
+    if (jg.OpenTempFile(util::FromUtf8(files[0]))) return true;
+    error = "cannot read " + files[0];
+    return false;
+  }
+  if (!ReadLines(lines, jg, error)) return false;
+  if (notes != nullptr && !deletedPieces.empty()) {
+    return MarkDeleted(lines, deletedPieces, jg.EntN, notes->deleted, error);
+  }
+  return true;
 }
 
 bool AppendToDrawing(const std::string& drawing, const std::vector<std::u16string>& lines) {

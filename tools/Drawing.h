@@ -10,10 +10,23 @@ class TJGdata;
 
 namespace hostsim {
 
+/// What reading the files found beyond the entities.
+struct DrawingNotes {
+  /// Arrival positions of the entities the host deleted ("hd" in a later answer): the
+  /// selection of the host's file before it. Empty when nothing was deleted.
+  std::vector<bool> deleted;
+  /// What the host would have shown: 未実行, messages, deletions, one line each.
+  std::vector<std::string> shown;
+};
+
 /// Reads the files in order into jg as if they were one exchange file, so that an environment
-/// given early (scales, text types) applies to the entities that follow. False, with the reason
-/// in error, when a file is missing or cannot be read.
-bool ReadDrawing(const std::vector<std::string>& files, TJGdata& jg, std::string& error);
+/// given early (scales, text types) applies to the entities that follow. A file that starts
+/// with "hq" and goes on is a host's file; a file of "hq" alone is an answer of 未実行; any
+/// other file is an answer, whose control records (hd, he, h#, hr, h/) are acted on as the host
+/// does rather than drawn. False, with the reason in error, when a file is missing or cannot be
+/// read.
+bool ReadDrawing(const std::vector<std::string>& files, TJGdata& jg, std::string& error,
+                 DrawingNotes* notes = nullptr);
 
 /// Appends lines to the drawing file, creating it when missing; written as UTF-8 with a
 /// byte-order mark whatever the encodings of the pieces. False when it could not be written.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "tools/BatDirectives.h"
 #include "tools/CommandLine.h"
 #include "util/NumberText.h"
 #include "util/Text.h"
@@ -38,7 +39,7 @@ void SetTextTypeField(HostEnvironment& env, const std::string& option, const std
   }
 }
 
-void EmitHostFile(TJGdata& jg, const HostEnvironment& env) {
+void EmitHostFile(TJGdata& jg, const HostEnvironment& env, const HostFileShape& shape) {
   std::array<double, 16> scales = env.Scales;
   if (env.Scale > 0.0) scales[static_cast<std::size_t>(env.LGrp)] = env.Scale;
   std::array<double, 10> widths{}, heights{}, spacings{};
@@ -52,8 +53,10 @@ void EmitHostFile(TJGdata& jg, const HostEnvironment& env) {
   jg.SendMem(u"hq");
   jg.SendMem(u"hk " + util::FloatToText(env.Axis));
   jg.SendMem(NumberList(u"hs", scales.data(), 16));
-  jg.SendMem(u"hzs " + util::FloatToText(env.PaperWidth) + u" " +
-             util::FloatToText(env.PaperHeight));
+  if (shape.paperSize) {
+    jg.SendMem(u"hzs " + util::FloatToText(env.PaperWidth) + u" " +
+               util::FloatToText(env.PaperHeight));
+  }
   jg.SendMem(NumberList(u"hcw", widths.data(), 10));
   jg.SendMem(NumberList(u"hch", heights.data(), 10));
   jg.SendMem(NumberList(u"hcd", spacings.data(), 10));
@@ -70,18 +73,24 @@ void EmitHostFile(TJGdata& jg, const HostEnvironment& env) {
   jg.AreaX1 = jg.AreaX2 = env.PointX;
   jg.AreaY1 = jg.AreaY2 = env.PointY;
   jg.S_Area();
-  jg.SendMem(u"hp1 " + util::FloatToText(env.PointX) + u" " + util::FloatToText(env.PointY));
+  for (std::size_t k = 0; k < shape.points.size(); ++k) {
+    double x = 0.0, y = 0.0;
+    IndicatedPoint(env, k, x, y);
+    jg.SendMem(u"hp" + util::IntToText(shape.points[k]) + u" " + util::FloatToText(x) + u" " +
+               util::FloatToText(y));
+  }
   // The attributes in force, written the way a tool writes them: the first call of each state
   // command after S_Init always writes its line.
-  jg.WidF = true;
+  jg.WidF = shape.widths;
   jg.S_LGrp(env.LGrp);
   jg.S_Lay(env.Lay);
   jg.S_Col(env.Col, 0);
   jg.S_Ltp(env.Ltp, 0);
   jg.S_Wid(env.Wid);
   jg.S_Mjs(env.Mjs, env.FreeW, env.FreeH, env.FreeD, env.FreeC, 0);
-  jg.S_Font(env.Font);
+  if (shape.fontRecord) jg.S_Font(env.Font);
   jg.SendMem(u"#");
+  for (const std::u16string& line : shape.selection) jg.SendMem(line);
   jg.MojiCode = env.Utf8;
 }
 
@@ -105,11 +114,16 @@ void AddEnvironmentOptions(OptionParser& parser, HostEnvironment& env) {
       apply(v);
     });
   };
-  Value("--point", "X,Y", "indicated point 1 (default 0,0)", [&env](const std::string& v) {
-    std::vector<double> xy = ReadNumbers("--point", v, 2);
-    env.PointX = xy[0];
-    env.PointY = xy[1];
-  });
+  Value("--point", "X,Y", "indicated point 1 (default 0,0); again for points 2, 3, …",
+        [&env](const std::string& v) {
+          std::vector<double> xy = ReadNumbers("--point", v, 2);
+          if (env.PointsGiven++ == 0) {
+            env.PointX = xy[0];
+            env.PointY = xy[1];
+          } else {
+            env.MorePoints.push_back({xy[0], xy[1]});
+          }
+        });
   Value("--axis", "DEG", "axis angle in degrees (default 0)",
         [&env](const std::string& v) { env.Axis = ReadNumber("--axis", v); });
   Value("--group", "G", "current layer group 0 to 15 (default 0)",
@@ -198,15 +212,68 @@ void AddEnvironmentOptions(OptionParser& parser, HostEnvironment& env) {
   });
 }
 
-std::vector<std::u16string> HostFileLines(const HostEnvironment& env) {
+namespace {
+
+/// The tag of a host record: its first field, up to a blank or a quote.
+std::u16string Tag(const std::u16string& line) {
+  std::size_t start = line.find_first_not_of(u" \t");
+  if (start == std::u16string::npos) return u"";
+  std::size_t end = line.find_first_of(u" \t\"", start);
+  return line.substr(start, end == std::u16string::npos ? end : end - start);
+}
+
+bool StartsWith(const std::u16string& text, const std::u16string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+}  // namespace
+
+HostFileShape ShapeFor(const BatRequest& request, const std::vector<std::u16string>& selection) {
+  HostFileShape shape;
+  shape.points = request.points;
+  shape.paperSize = request.paperSize;
+  shape.widths = request.widths;
+  shape.fontRecord = request.windowsFormat;
+  if (request.selection == 0) return shape;
+  for (const std::u16string& line : selection) {
+    std::u16string tag = Tag(line);
+    bool attribute = tag.size() == 2 && tag[0] == u'z' && tag[1] >= u'1' && tag[1] <= u'5';
+    if ((StartsWith(tag, u"lw") && !request.widths) || (attribute && !request.attributes) ||
+        (StartsWith(tag, u"cc") && !request.basePoints) ||
+        (StartsWith(tag, u"cn") && line.find(u"cn\"$") != std::u16string::npos &&
+         !request.windowsFormat)) {
+      continue;
+    }
+    shape.selection.push_back(line);
+  }
+  return shape;
+}
+
+bool IndicatedPoint(const HostEnvironment& env, std::size_t k, double& x, double& y) {
+  if (k == 0) {
+    x = env.PointX;
+    y = env.PointY;
+    return true;
+  }
+  if (k - 1 >= env.MorePoints.size()) {
+    x = y = 0.0;
+    return false;
+  }
+  x = env.MorePoints[k - 1][0];
+  y = env.MorePoints[k - 1][1];
+  return true;
+}
+
+std::vector<std::u16string> HostFileLines(const HostEnvironment& env, const HostFileShape& shape) {
   TJGdata jg;
-  EmitHostFile(jg, env);
+  EmitHostFile(jg, env, shape);
   return std::vector<std::u16string>(jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN);
 }
 
-bool WriteHostFile(const std::u16string& path, const HostEnvironment& env) {
+bool WriteHostFile(const std::u16string& path, const HostEnvironment& env,
+                   const HostFileShape& shape) {
   TJGdata jg;
-  EmitHostFile(jg, env);
+  EmitHostFile(jg, env, shape);
   return jg.SaveTempFile(path);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The exchange file the host writes before it starts a tool whose BAT asks for one indicated
-// point, no selection and line widths ("#jww", "#cd", "#h0", "#zw", "#1"): the drawing
-// environment, the point, the attributes in force and a closing "#" line.
+// The exchange file the host writes before it starts a tool: the drawing environment, the
+// indicated points, the attributes in force, a "#" line and the selection. By default it is the
+// file for qv42's BAT, which asks for one indicated point, no selection and line widths
+// ("#jww", "#cd", "#h0", "#zw", "#1"); HostFileShape follows any other BAT's directives.
 
 #include <array>
 #include <string>
@@ -14,8 +15,11 @@ namespace hostsim {
 class OptionParser;
 
 struct HostEnvironment {
-  double PointX = 0.0, PointY = 0.0;  ///< indicated point 1 ("hp1")
-  double Axis = 0.0;                  ///< axis angle in degrees ("hk")
+  double PointX = 0.0, PointY = 0.0;  ///< indicated point 1 ("hp1"), the first --point
+  /// The second and later --point, for a BAT that asks for more than one point.
+  std::vector<std::array<double, 2>> MorePoints;
+  int PointsGiven = 0;  ///< how many --point options the command line gave
+  double Axis = 0.0;    ///< axis angle in degrees ("hk")
   /// Scales of the 16 layer groups ("hs"); the host's default drawing is 1:100 throughout.
   std::array<double, 16> Scales;
   /// When above 0, the scale of the current layer group LGrp, taking precedence over Scales
@@ -43,11 +47,34 @@ struct HostEnvironment {
 /// parser; they write into env. Used by prepare and run alike.
 void AddEnvironmentOptions(OptionParser& parser, HostEnvironment& env);
 
+/// Which records the host writes, as a BAT's directives decide; the default is qv42's BAT.
+struct HostFileShape {
+  std::vector<int> points{1};  ///< "hp<n>" for these numbers; the k-th takes the k-th --point
+  bool paperSize = true;       ///< "hzs"
+  bool widths = true;          ///< "lw" ("#zw")
+  bool fontRecord = true;      ///< "cn\"$<…>" (the Windows format, "#jww")
+  /// The selected entities as host records, written after the "#" line.
+  std::vector<std::u16string> selection;
+};
+
+struct BatRequest;
+
+/// The shape a BAT's directives ask for, with the selection lines a user gave (host records).
+/// Selection records the directives do not ask for are left out as the host leaves them out:
+/// "lw" without "#zw", "z1" … "z5" without "#zz", "cc" without "#zc", fonts without "#jww".
+HostFileShape ShapeFor(const BatRequest& request, const std::vector<std::u16string>& selection);
+
+/// The value of the indicated point number n that shape asks for in the k-th place (from 0):
+/// the k-th --point. False when the command line gave fewer points than the BAT asks for.
+bool IndicatedPoint(const HostEnvironment& env, std::size_t k, double& x, double& y);
+
 /// The host's lines for env, in the host's order, through the exchange library's own output
 /// commands (header records through SendMem). Returns the lines as they go into the file.
-std::vector<std::u16string> HostFileLines(const HostEnvironment& env);
+std::vector<std::u16string> HostFileLines(const HostEnvironment& env,
+                                          const HostFileShape& shape = {});
 
 /// Writes the host's file to path in env's encoding (atomically). False when it failed.
-bool WriteHostFile(const std::u16string& path, const HostEnvironment& env);
+bool WriteHostFile(const std::u16string& path, const HostEnvironment& env,
+                   const HostFileShape& shape = {});
 
 }  // namespace hostsim

@@ -1,21 +1,57 @@
 // hostsim prepare: writes the host's JWC_TEMP.TXT into a tool folder.
 #include <filesystem>
 
+#include "tools/BatDirectives.h"
 #include "tools/CommandLine.h"
 #include "tools/HostFile.h"
 #include "tools/Hostsim.h"
 #include "tools/ToolFolder.h"
 #include "util/NumberText.h"
+#include "util/Platform.h"
 #include "util/Text.h"
 
 namespace hostsim {
 
+namespace {
+
+/// The shape of the host's file: qv42's, or the one a BAT's directives ask for, with the
+/// selection. Throws UsageError for a selection that cannot be given or read.
+HostFileShape PrepareShape(const std::string& bat, const std::string& selectionFile) {
+  BatRequest request;
+  if (bat.empty()) {
+    // qv42's directives, with a selection when one is given.
+    request = ParseBatDirectives({"jww", "cd", "zw", "1", "zs", "e"});
+    request.selection = selectionFile.empty() ? 0 : 1;
+    request.attributes = request.basePoints = true;
+  } else {
+    std::vector<std::string> directives;
+    if (!ReadBatDirectives(bat, directives)) ThrowUsage("--bat", "cannot read '" + bat + "'");
+    request = ParseBatDirectives(directives);
+  }
+  std::vector<std::u16string> selection;
+  if (!selectionFile.empty()) {
+    if (request.selection == 0) {
+      ThrowUsage("--selection", "is not taken: the BAT asks for no selection (REM #h0)");
+    }
+    util::LoadedText text = util::LoadTextFile(util::FromUtf8(selectionFile));
+    if (!text.ok) ThrowUsage("--selection", "cannot read '" + selectionFile + "'");
+    selection = std::move(text.lines);
+  }
+  return ShapeFor(request, selection);
+}
+
+}  // namespace
+
 int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   HostEnvironment env;
-  std::string outputFile;
+  std::string outputFile, bat, selectionFile;
   OptionParser parser("hostsim prepare");
   parser.Value("-o", "FILE", "write to FILE instead of FOLDER/JWC_TEMP.TXT",
                [&outputFile](const std::string& v) { outputFile = v; });
+  parser.Value("--bat", "FILE.BAT", "write what this BAT's directives ask for",
+               [&bat](const std::string& v) { bat = v; });
+  parser.Value("--selection", "FILE", "the selected entities, as host records, after \"#\"",
+               [&selectionFile](const std::string& v) { selectionFile = v; });
   AddEnvironmentOptions(parser, env);
   std::vector<std::string> positional = parser.Parse(args);
   if (parser.HelpRequested()) {
@@ -25,7 +61,11 @@ int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std:
         "a tool whose BAT asks for one indicated point, no selection and line widths: \"hq\",\n"
         "the axis angle, the 16 layer-group scales, the paper, the ten text types, the point,\n"
         "the attributes in force and the font, then \"#\". Code page 932 as the host writes it,\n"
-        "or UTF-8 with a byte-order mark.");
+        "or UTF-8 with a byte-order mark.\n"
+        "\n"
+        "--bat writes what another tool's BAT asks for instead (REM #1 … #99 points, #zw widths,\n"
+        "#zs paper, #jww fonts); --selection adds selected entities, given as the host's records\n"
+        "(\"lg0\", \"lc5\", \"0 0 100 0\", \"ci 0 0 50\", …), after the \"#\" line.");
     return kExitOk;
   }
   std::string path;
@@ -40,7 +80,9 @@ int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     path = TempFilePath(RequireFolder(positional[0]));
   }
-  if (!WriteHostFile(util::FromUtf8(path), env)) {
+  HostFileShape shape;
+  if (!bat.empty() || !selectionFile.empty()) shape = PrepareShape(bat, selectionFile);
+  if (!WriteHostFile(util::FromUtf8(path), env, shape)) {
     err << "hostsim prepare: cannot write " << path << "\n";
     return kExitFailed;
   }

@@ -29,9 +29,12 @@ bool WriteFile(const std::string& path, const std::string& content) {
 
 }  // namespace
 
-bool RenderDrawing(const RenderRequest& request, std::string& svg, std::string& error) {
+bool RenderDrawing(const RenderRequest& request, std::string& svg, std::string& error,
+                   std::vector<std::string>* shown) {
   TJGdata jg;
-  if (!ReadDrawing(request.files, jg, error)) return false;
+  DrawingNotes notes;
+  if (!ReadDrawing(request.files, jg, error, &notes)) return false;
+  if (shown != nullptr) *shown = notes.shown;
   double mm = PictureScale(jg);
   SvgCanvas canvas;
   // The chain goes first, so that the drawing stays on top of it.
@@ -41,7 +44,7 @@ bool RenderDrawing(const RenderRequest& request, std::string& svg, std::string& 
     DrawStoredChain(canvas, chain, mm);
   }
   canvas.BeginGroup("drawing");
-  DrawStore(canvas, jg);
+  DrawStore(canvas, jg, notes.deleted);
   canvas.EndGroup();
   svg = canvas.Document(request.pixelWidth, kMarginMm * mm);
   return true;
@@ -86,17 +89,24 @@ int RenderCommand(const std::vector<std::string>& args, std::ostream& out, std::
         "(the host's JWC_TEMP.TXT and the tool's answer, or a drawing gathered by hostsim run):\n"
         "lines with their colours and line types, circles, arcs, texts with their text types,\n"
         "point markers, dimension objects and solids, on the paper of the current layer group's\n"
-        "scale with y pointing up.");
+        "scale with y pointing up.\n"
+        "\n"
+        "As the host does with an answer: \"hd\" deletes the selection of the host's file before\n"
+        "it, an answer of \"hq\" alone is 未実行 and draws nothing, \"he\" and \"h#\" messages "
+        "are\n"
+        "shown (printed here), and everything else is drawn on top.");
     return kExitOk;
   }
   if (request.files.empty()) ThrowUsage("FILE", "is needed: at least one exchange file to draw");
   if (svgFile.empty()) ThrowUsage("-o", "is needed: the SVG file to write");
 
   std::string svg, error;
-  if (!RenderDrawing(request, svg, error)) {
+  std::vector<std::string> shown;
+  if (!RenderDrawing(request, svg, error, &shown)) {
     err << "hostsim render: " << error << "\n";
     return kExitFailed;
   }
+  for (const std::string& line : shown) out << line << "\n";
   if (!WriteFile(svgFile, svg)) {
     err << "hostsim render: cannot write " << svgFile << "\n";
     return kExitFailed;

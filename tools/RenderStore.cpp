@@ -44,7 +44,7 @@ class StoreRenderer {
  public:
   StoreRenderer(SvgCanvas& canvas, TJGdata& jg) : canvas(canvas), jg(jg), mm(PictureScale(jg)) {}
 
-  void DrawAll();
+  void DrawAll(const std::vector<bool>& deleted);
 
  private:
   /// Factor from the drawing units of a layer group to those of the picture.
@@ -206,9 +206,11 @@ void StoreRenderer::DrawEntity(int yn, int i) {
   }
 }
 
-void StoreRenderer::DrawAll() {
+void StoreRenderer::DrawAll(const std::vector<bool>& deleted) {
   for (int n = 0; n < jg.EntN; ++n) {
-    const TJwwEntNo& no = jg.EntNo[static_cast<std::size_t>(n)];
+    std::size_t k = static_cast<std::size_t>(n);
+    if (k < deleted.size() && deleted[k]) continue;
+    const TJwwEntNo& no = jg.EntNo[k];
     DrawEntity(no.yn, no.no);
   }
 }
@@ -222,6 +224,8 @@ double PictureScale(const TJGdata& jg) {
   return s > util::kGeomEpsilon ? s : 1.0;
 }
 
-void DrawStore(SvgCanvas& canvas, TJGdata& jg) { StoreRenderer(canvas, jg).DrawAll(); }
+void DrawStore(SvgCanvas& canvas, TJGdata& jg, const std::vector<bool>& deleted) {
+  StoreRenderer(canvas, jg).DrawAll(deleted);
+}
 
 }  // namespace hostsim

@@ -1,6 +1,8 @@
 #pragma once
 // What the host would draw for the entities of an exchange object's store.
 
+#include <vector>
+
 #include "tools/SvgCanvas.h"
 
 class TJGdata;
@@ -13,6 +15,7 @@ double PictureScale(const TJGdata& jg);
 
 /// Draws every stored entity in arrival order, each in a group or element whose class names
 /// its kind: "line", "circle", "arc", "text", "point", "marker", "dim", "block", "solid".
-void DrawStore(SvgCanvas& canvas, TJGdata& jg);
+/// Entities whose arrival position is marked in deleted are left out.
+void DrawStore(SvgCanvas& canvas, TJGdata& jg, const std::vector<bool>& deleted = {});
 
 }  // namespace hostsim

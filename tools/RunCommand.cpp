@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "exchange/TJGdata.h"
+#include "tools/Answer.h"
 #include "tools/BatDirectives.h"
 #include "tools/CommandLine.h"
 #include "tools/Drawing.h"
@@ -22,6 +23,268 @@ namespace hostsim {
 namespace {
 
 enum class RunMode { Bat, Exe, Native };
+
+struct RunOptions {
+  HostEnvironment env;
+  RunMode mode = RunMode::Bat;
+  WineRequest wine;
+  std::string drawing, hostFile, selectionFile;
+  std::string bat;  ///< --bat: any tool's BAT; empty: qv42
+  std::string folder;
+};
+
+/// What the run writes and starts, once the tool folder and its BAT are checked.
+struct RunPlan {
+  HostFileShape shape;  ///< what the host writes
+  std::string exe;      ///< the program the BAT starts
+  bool anyTool = false;
+};
+
+constexpr const char* kRunHelp =
+    "Does what the host does around one run of a tool in FOLDER: writes JWC_TEMP.TXT as\n"
+    "prepare does, runs the tool's BAT with Wine's cmd in that folder and waits for it, then\n"
+    "reads the answer back as the host does: an answer that still starts with \"hq\" is 未実行\n"
+    "(not executed, exit status 1), \"he\" messages are errors (exit status 1), \"h#\" messages\n"
+    "notices, \"hd\" deletes the selection; the entities are listed and, with --drawing, added\n"
+    "to the drawing.\n"
+    "\n"
+    "Without --bat the tool is qv42 (qv42.bat, qv42.exe; --native runs its logic in-process and\n"
+    "presses OK; without --press-enter, someone presses OK in its dialog). With --bat NAME.BAT\n"
+    "any tool runs: its directives decide what is written (#h0 … #h4 selection, #1 … #99\n"
+    "points, #zw, #zz, #zs, #zc, #jww); --native then runs the native build of the program the\n"
+    "BAT starts (its name without .exe) instead of Wine. A tool without a window needs no\n"
+    "DISPLAY.\n"
+    "\n"
+    "The environment options are those of hostsim prepare; --host-file replaces them with a\n"
+    "host's file recorded earlier.";
+
+void AddRunOptions(OptionParser& parser, RunOptions& o) {
+  AddEnvironmentOptions(parser, o.env);
+  parser.Value("--bat", "NAME.BAT", "run this tool's BAT from FOLDER instead of qv42's",
+               [&o](const std::string& v) { o.bat = v; });
+  parser.Value("--selection", "FILE", "with --bat: the selected entities, as host records",
+               [&o](const std::string& v) { o.selectionFile = v; });
+  parser.Flag("--native", "no Wine: qv42's logic in-process, or with --bat the native build",
+              [&o] { o.mode = RunMode::Native; });
+  parser.Flag("--exe", "start the exe under Wine directly instead of through the BAT",
+              [&o] { o.mode = RunMode::Exe; });
+  parser.Value("--host-file", "FILE",
+               "use FILE, copied byte for byte, as the host's JWC_TEMP.TXT instead of writing one",
+               [&o](const std::string& v) { o.hostFile = v; });
+  parser.Value("--drawing", "FILE", "append the host's file and the answer to this drawing",
+               [&o](const std::string& v) { o.drawing = v; });
+  parser.Flag("--press-enter", "press Enter in each window of the tool (needs DISPLAY, xdotool)",
+              [&o] { o.wine.pressEnter = true; });
+  parser.Value("--screenshot", "FILE.png", "with --press-enter: a picture of the first window",
+               [&o](const std::string& v) { o.wine.screenshot = v; });
+  parser.Value("--timeout", "SECONDS", "end the tool after this long (default 600)",
+               [&o](const std::string& v) {
+                 o.wine.timeoutSeconds = ReadNumber("--timeout", v);
+                 if (o.wine.timeoutSeconds <= 0.0) {
+                   ThrowUsage("--timeout", "takes a number of seconds above 0, not '" + v + "'");
+                 }
+               });
+  parser.Value("--wine-env", "FILE", "the script that sets up Wine (default scripts/wine-env)",
+               [&o](const std::string& v) { o.wine.wineEnv = v; });
+}
+
+/// Reads the command line; false when only the help was asked for (and printed).
+bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& o, std::ostream& out) {
+  o.wine.wineEnv = DefaultWineEnv();
+  OptionParser parser("hostsim run");
+  AddRunOptions(parser, o);
+  std::vector<std::string> positional = parser.Parse(args);
+  if (parser.HelpRequested()) {
+    out << parser.Help("hostsim run FOLDER [--bat NAME.BAT] [options]", kRunHelp);
+    return false;
+  }
+  if (positional.size() != 1) {
+    ThrowUsage("FOLDER", positional.empty() ? "is needed: the tool folder to run in"
+                                            : "is one folder; unexpected '" + positional[1] + "'");
+  }
+  if (!o.wine.screenshot.empty() && !o.wine.pressEnter) {
+    ThrowUsage("--screenshot", "is taken only together with --press-enter");
+  }
+  if (o.mode == RunMode::Native && (o.wine.pressEnter || !o.wine.screenshot.empty())) {
+    ThrowUsage("--press-enter", "is for the Wine run; --native presses OK itself");
+  }
+  if (!o.hostFile.empty() && (o.env.OptionsGiven > 0 || !o.selectionFile.empty())) {
+    ThrowUsage("--host-file", "replaces the environment options; give one or the other");
+  }
+  if (!o.selectionFile.empty() && o.bat.empty()) {
+    ThrowUsage("--selection", "is for a tool run with --bat; qv42 takes no selection");
+  }
+  o.folder = RequireFolder(positional[0]);
+  return true;
+}
+
+bool HasDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  return display != nullptr && *display != '\0';
+}
+
+/// qv42's BAT, its exe and the screen its dialog needs, checked as before any tool of its own.
+int CheckQv42(const RunOptions& o, RunPlan& plan, std::ostream& err) {
+  plan.exe = "qv42.exe";
+  if (o.mode == RunMode::Bat) {
+    std::vector<std::string> directives;
+    if (!ReadBatDirectives(o.folder + "qv42.bat", directives)) {
+      err << "hostsim run: no qv42.bat in " << o.folder << "\n";
+      return kExitFailed;
+    }
+    bool fatal = false;
+    for (const std::string& problem : CheckBatDirectives(directives, fatal)) {
+      err << "hostsim run: qv42.bat: " << problem << "\n";
+    }
+    if (fatal) return kExitFailed;
+  }
+  if (o.mode == RunMode::Native) return kExitOk;
+  if (!util::FileIsPresent(util::FromUtf8(o.folder + plan.exe))) {
+    err << "hostsim run: no qv42.exe in " << o.folder << "\n";
+    return kExitFailed;
+  }
+  if (!HasDisplay()) {
+    err << "hostsim run: the tool's dialog needs a screen and DISPLAY is not set (start Xvfb "
+           "and set DISPLAY, or use --native)\n";
+    return kExitFailed;
+  }
+  return kExitOk;
+}
+
+/// The selection file's lines (host records in any encoding the reader takes).
+bool ReadSelection(const std::string& file, std::vector<std::u16string>& lines) {
+  util::LoadedText text = util::LoadTextFile(util::FromUtf8(file));
+  if (!text.ok) return false;
+  lines = std::move(text.lines);
+  return true;
+}
+
+/// Any tool's BAT: its directives say what the host writes; its program line what runs.
+int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ostream& err) {
+  plan.anyTool = true;
+  const std::string where = "hostsim run: " + o.bat + ": ";
+  std::vector<std::string> directives;
+  if (!ReadBatDirectives(o.folder + o.bat, directives)) {
+    err << "hostsim run: no " << o.bat << " in " << o.folder << "\n";
+    return kExitFailed;
+  }
+  BatRequest request = ParseBatDirectives(directives);
+  bool fatal = false;
+  for (const std::string& problem : CheckBatRequest(request, fatal))
+    err << where << problem << "\n";
+  for (const std::string& note : request.notes) out << "note: " << note << "\n";
+  if (fatal) return kExitFailed;
+  if (request.points.size() > 1 + o.env.MorePoints.size() && o.hostFile.empty()) {
+    ThrowUsage("--point", "is needed " + std::to_string(request.points.size()) +
+                              " times: the BAT asks for that many points");
+  }
+  std::vector<std::u16string> selection;
+  if (!o.selectionFile.empty()) {
+    if (request.selection == 0) {
+      ThrowUsage("--selection", "is not taken: the BAT asks for no selection (REM #h0)");
+    }
+    if (!ReadSelection(o.selectionFile, selection)) {
+      err << "hostsim run: cannot read the selection " << o.selectionFile << "\n";
+      return kExitFailed;
+    }
+  } else if (request.selection != 0 && o.hostFile.empty()) {
+    out << "note: the BAT asks for a selection (REM #h" << request.selection
+        << ") and no --selection was given: nothing is selected\n";
+  }
+  plan.shape = ShapeFor(request, selection);
+  BatProgram program = ReadBatProgram(o.folder + o.bat);
+  if (program.exe.empty()) {
+    err << where << "no line starts a program (….exe)\n";
+    return kExitFailed;
+  }
+  if (!program.waits) {
+    err << where << "the program line does not wait (start without /wait): the host would "
+        << "read \"hq\" back before the tool has answered\n";
+  }
+  plan.exe = program.exe;
+  return kExitOk;
+}
+
+/// Writes the host's side of the exchange file; hostLines receives what went into it.
+int WriteHostSide(const RunOptions& o, const RunPlan& plan, std::vector<std::u16string>& hostLines,
+                  std::ostream& err) {
+  std::string tempFile = TempFilePath(o.folder);
+  if (o.hostFile.empty()) {
+    hostLines = HostFileLines(o.env, plan.shape);
+    if (!WriteHostFile(util::FromUtf8(tempFile), o.env, plan.shape)) {
+      err << "hostsim run: cannot write " << tempFile << "\n";
+      return kExitFailed;
+    }
+    return kExitOk;
+  }
+  util::LoadedText recorded = util::LoadTextFile(util::FromUtf8(o.hostFile));
+  std::error_code ec;
+  if (!recorded.ok ||
+      !std::filesystem::copy_file(o.hostFile, tempFile,
+                                  std::filesystem::copy_options::overwrite_existing, ec)) {
+    err << "hostsim run: cannot copy " << o.hostFile << " to " << tempFile << "\n";
+    return kExitFailed;
+  }
+  hostLines = std::move(recorded.lines);
+  return kExitOk;
+}
+
+/// The native build of a tool: the BAT's program without ".exe", run in the tool folder.
+int RunNativeProgram(const RunOptions& o, const RunPlan& plan, std::ostream& err) {
+  std::string stem = plan.exe.substr(0, plan.exe.size() - 4);
+  std::string program = o.folder + stem;
+  if (!util::FileIsPresent(util::FromUtf8(program))) {
+    err << "hostsim run: no " << stem << " in " << o.folder << " (the native build of " << plan.exe
+        << ")\n";
+    return kExitFailed;
+  }
+  ProcessResult r = RunProcess({program}, o.folder, o.wine.timeoutSeconds);
+  if (!r.started || r.timedOut) {
+    err << "hostsim run: " << (r.started ? stem + " did not end in time" : "cannot start " + stem)
+        << "\n";
+    return kExitFailed;
+  }
+  if (!r.output.empty()) err << stem << ": " << r.output << (r.output.back() == '\n' ? "" : "\n");
+  return kExitOk;
+}
+
+int RunUnderWineAndReport(RunOptions& o, const RunPlan& plan, std::ostream& out,
+                          std::ostream& err) {
+  o.wine.folder = o.folder;
+  o.wine.viaBat = o.mode == RunMode::Bat;
+  o.wine.bat = plan.anyTool ? o.bat : "qv42.bat";
+  o.wine.exe = plan.exe;
+  if (plan.anyTool && !HasDisplay()) {
+    out << "note: DISPLAY is not set: the tool runs without a screen, so a window it opens "
+           "cannot appear (give it one, e.g. from Xvfb, if it has a window)\n";
+  }
+  WineOutcome result = RunUnderWine(o.wine);
+  if (!result.started || result.timedOut || !result.error.empty()) {
+    err << "hostsim run: " << result.error << "\n";
+    return kExitFailed;
+  }
+  if (o.wine.pressEnter) {
+    out << "pressed Enter in " << result.windowsSeen << " window"
+        << (result.windowsSeen == 1 ? "" : "s") << " of the tool\n";
+  }
+  if (!o.wine.screenshot.empty()) {
+    if (result.screenshotTaken) {
+      out << "wrote " << o.wine.screenshot << "\n";
+    } else {
+      err << "hostsim run: no picture of the dialog could be taken\n";
+    }
+  }
+  return kExitOk;
+}
+
+int StartTool(RunOptions& o, const RunPlan& plan, std::ostream& out, std::ostream& err) {
+  if (o.mode != RunMode::Native) return RunUnderWineAndReport(o, plan, out, err);
+  if (plan.anyTool) return RunNativeProgram(o, plan, err);
+  NativeOutcome native = RunNative(o.folder);
+  for (const std::string& message : native.messages) out << "message box: " << message << "\n";
+  if (native.opened && !native.confirmed) out << "an OK check failed: the run was cancelled\n";
+  return kExitOk;
+}
 
 /// What the entities of an answer are, e.g. "5 lines, 1 text, 2 markers".
 std::string DescribeAnswer(const TJGdata& jg) {
@@ -52,162 +315,64 @@ std::string DescribeAnswer(const TJGdata& jg) {
   return text.empty() ? "nothing to draw" : text;
 }
 
-}  // namespace
+/// The drawing after the run, as the host has it: the host's file without the selection when
+/// the answer deleted it, then what the answer draws.
+std::vector<std::u16string> DrawingLines(const RunOptions& o, const RunPlan& plan,
+                                         const std::vector<std::u16string>& hostLines,
+                                         const AnswerControl& control) {
+  std::vector<std::u16string> lines = hostLines;
+  if (control.deleteSelection && plan.anyTool && o.hostFile.empty()) {
+    HostFileShape header = plan.shape;
+    header.selection.clear();
+    lines = HostFileLines(o.env, header);
+  }
+  lines.insert(lines.end(), control.drawn.begin(), control.drawn.end());
+  return lines;
+}
 
-int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  HostEnvironment env;
-  RunMode mode = RunMode::Bat;
-  WineRequest wine;
-  wine.wineEnv = DefaultWineEnv();
-  std::string drawing, hostFile;
-  OptionParser parser("hostsim run");
-  AddEnvironmentOptions(parser, env);
-  parser.Flag("--native", "run the tool's logic in-process and press OK (no Wine)",
-              [&mode] { mode = RunMode::Native; });
-  parser.Flag("--exe", "start qv42.exe under Wine directly instead of through qv42.bat",
-              [&mode] { mode = RunMode::Exe; });
-  parser.Value("--host-file", "FILE",
-               "use FILE, copied byte for byte, as the host's JWC_TEMP.TXT instead of writing one",
-               [&hostFile](const std::string& v) { hostFile = v; });
-  parser.Value("--drawing", "FILE", "append the host's file and the answer to this drawing",
-               [&drawing](const std::string& v) { drawing = v; });
-  parser.Flag("--press-enter", "press Enter in each window of the tool (needs DISPLAY, xdotool)",
-              [&wine] { wine.pressEnter = true; });
-  parser.Value("--screenshot", "FILE.png", "with --press-enter: a picture of the dialog",
-               [&wine](const std::string& v) { wine.screenshot = v; });
-  parser.Value("--timeout", "SECONDS", "end the tool after this long (default 600)",
-               [&wine](const std::string& v) {
-                 wine.timeoutSeconds = ReadNumber("--timeout", v);
-                 if (wine.timeoutSeconds <= 0.0) {
-                   ThrowUsage("--timeout", "takes a number of seconds above 0, not '" + v + "'");
-                 }
-               });
-  parser.Value("--wine-env", "FILE", "the script that sets up Wine (default scripts/wine-env)",
-               [&wine](const std::string& v) { wine.wineEnv = v; });
-  std::vector<std::string> positional = parser.Parse(args);
-  if (parser.HelpRequested()) {
-    out << parser.Help(
-        "hostsim run FOLDER [options]",
-        "Does what the host does around one run of the tool in FOLDER: writes JWC_TEMP.TXT as\n"
-        "prepare does, runs qv42.bat with Wine's cmd in that folder (or qv42.exe, or the tool's\n"
-        "logic in-process with --native) and waits for it, then reads the answer back. An answer\n"
-        "that still starts with \"hq\" is reported as 未実行 (not executed), as the host would,\n"
-        "and the exit status is 1; otherwise its entities are listed and, with --drawing, added\n"
-        "to the drawing. Without --press-enter, someone presses OK in the dialog.\n"
-        "\n"
-        "The environment options are those of hostsim prepare; --host-file replaces them with a\n"
-        "host's file recorded earlier.");
-    return kExitOk;
-  }
-  if (positional.size() != 1) {
-    ThrowUsage("FOLDER", positional.empty() ? "is needed: the tool folder to run in"
-                                            : "is one folder; unexpected '" + positional[1] + "'");
-  }
-  if (!wine.screenshot.empty() && !wine.pressEnter) {
-    ThrowUsage("--screenshot", "is taken only together with --press-enter");
-  }
-  if (mode == RunMode::Native && (wine.pressEnter || !wine.screenshot.empty())) {
-    ThrowUsage("--press-enter", "is for the Wine run; --native presses OK itself");
-  }
-  if (!hostFile.empty() && env.OptionsGiven > 0) {
-    ThrowUsage("--host-file", "replaces the environment options; give one or the other");
-  }
-  std::string folder = RequireFolder(positional[0]);
-  std::string tempFile = TempFilePath(folder);
-
-  if (mode == RunMode::Bat) {
-    std::vector<std::string> directives;
-    if (!ReadBatDirectives(folder + "qv42.bat", directives)) {
-      err << "hostsim run: no qv42.bat in " << folder << "\n";
-      return kExitFailed;
-    }
-    bool fatal = false;
-    for (const std::string& problem : CheckBatDirectives(directives, fatal)) {
-      err << "hostsim run: qv42.bat: " << problem << "\n";
-    }
-    if (fatal) return kExitFailed;
-  }
-  if (mode != RunMode::Native) {
-    if (!util::FileIsPresent(util::FromUtf8(folder + "qv42.exe"))) {
-      err << "hostsim run: no qv42.exe in " << folder << "\n";
-      return kExitFailed;
-    }
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') {
-      err << "hostsim run: the tool's dialog needs a screen and DISPLAY is not set (start Xvfb "
-             "and set DISPLAY, or use --native)\n";
-      return kExitFailed;
-    }
-  }
-
-  std::vector<std::u16string> hostLines;
-  if (hostFile.empty()) {
-    hostLines = HostFileLines(env);
-    if (!WriteHostFile(util::FromUtf8(tempFile), env)) {
-      err << "hostsim run: cannot write " << tempFile << "\n";
-      return kExitFailed;
-    }
-  } else {
-    util::LoadedText recorded = util::LoadTextFile(util::FromUtf8(hostFile));
-    std::error_code ec;
-    if (!recorded.ok ||
-        !std::filesystem::copy_file(hostFile, tempFile,
-                                    std::filesystem::copy_options::overwrite_existing, ec)) {
-      err << "hostsim run: cannot copy " << hostFile << " to " << tempFile << "\n";
-      return kExitFailed;
-    }
-    hostLines = std::move(recorded.lines);
-  }
-
-  if (mode == RunMode::Native) {
-    NativeOutcome native = RunNative(folder);
-    for (const std::string& message : native.messages) out << "message box: " << message << "\n";
-    if (native.opened && !native.confirmed) out << "an OK check failed: the run was cancelled\n";
-  } else {
-    wine.folder = folder;
-    wine.viaBat = mode == RunMode::Bat;
-    WineOutcome result = RunUnderWine(wine);
-    if (!result.started || result.timedOut || !result.error.empty()) {
-      err << "hostsim run: " << result.error << "\n";
-      return kExitFailed;
-    }
-    if (wine.pressEnter) {
-      out << "pressed Enter in " << result.windowsSeen << " window"
-          << (result.windowsSeen == 1 ? "" : "s") << " of the tool\n";
-    }
-    if (!wine.screenshot.empty()) {
-      if (result.screenshotTaken) {
-        out << "wrote " << wine.screenshot << "\n";
-      } else {
-        err << "hostsim run: no picture of the dialog could be taken\n";
-      }
-    }
-  }
-
+/// Reads the answer back as the host does and reports it.
+int ReadAnswer(const RunOptions& o, const RunPlan& plan,
+               const std::vector<std::u16string>& hostLines, std::ostream& out, std::ostream& err) {
+  std::string tempFile = TempFilePath(o.folder);
   util::LoadedText answer = util::LoadTextFile(util::FromUtf8(tempFile));
   if (!answer.ok) {
     err << "hostsim run: 未実行: the tool left no " << tempFile << "\n";
     return kExitFailed;
   }
-  if (answer.lines.empty() || answer.lines[0] == u"hq") {
+  AnswerControl control = ReadAnswerControl(answer.lines);
+  if (control.notExecuted) {
     out << "未実行: " << tempFile << " still starts with \"hq\": the tool drew nothing\n";
     return kExitFailed;
   }
+  for (const std::string& line : DescribeControl(control)) out << line << "\n";
   TJGdata jg;
-  jg.OpenTempFile(util::FromUtf8(tempFile));
+  std::string error;
+  ReadDrawing({tempFile}, jg, error);
   out << "answer: " << answer.lines.size() << " lines ("
       << (answer.encoding == util::TextEncoding::Utf8Bom ? "UTF-8" : "code page 932")
       << "), drawn: " << DescribeAnswer(jg) << "\n";
-  if (!drawing.empty()) {
-    std::vector<std::u16string> lines = hostLines;
-    lines.insert(lines.end(), answer.lines.begin(), answer.lines.end());
-    if (!AppendToDrawing(drawing, lines)) {
-      err << "hostsim run: cannot write the drawing " << drawing << "\n";
+  if (!o.drawing.empty()) {
+    if (!AppendToDrawing(o.drawing, DrawingLines(o, plan, hostLines, control))) {
+      err << "hostsim run: cannot write the drawing " << o.drawing << "\n";
       return kExitFailed;
     }
-    out << "added to " << drawing << "\n";
+    out << "added to " << o.drawing << "\n";
   }
-  return kExitOk;
+  return control.errors.empty() ? kExitOk : kExitFailed;
+}
+
+}  // namespace
+
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  RunOptions o;
+  if (!ParseRunOptions(args, o, out)) return kExitOk;
+  RunPlan plan;
+  int status = o.bat.empty() ? CheckQv42(o, plan, err) : CheckAnyTool(o, plan, out, err);
+  if (status != kExitOk) return status;
+  std::vector<std::u16string> hostLines;
+  if ((status = WriteHostSide(o, plan, hostLines, err)) != kExitOk) return status;
+  if ((status = StartTool(o, plan, out, err)) != kExitOk) return status;
+  return ReadAnswer(o, plan, hostLines, out, err);
 }
 
 }  // namespace hostsim

@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kLauncher = R"sh(here="$(dirname "$1")"
 if [ -x "$here/wine-setup" ]; then "$here/wine-setup" || exit 125; fi
 source "$1" || exit 125
-if [ "$2" = bat ]; then exec "$WINE" cmd /c qv42.bat; else exec "$WINE" qv42.exe; fi)sh";
+if [ "$2" = bat ]; then exec "$WINE" cmd /c "$3"; else exec "$WINE" "$3"; fi)sh";
 
 /// Time a new window gets to paint itself before it is photographed and Enter goes to it.
 constexpr double kSettleSeconds = 1.5;
@@ -46,9 +46,10 @@ std::vector<std::string> Lines(const std::string& text) {
 
 /// The visible top-level windows that Wine made for the tool (its class is the executable's
 /// name), which are the dialog and its message boxes.
-std::vector<std::string> ToolWindows() {
+std::vector<std::string> ToolWindows(const std::string& exe) {
+  std::string stem = exe.size() > 4 ? exe.substr(0, exe.size() - 4) : exe;
   ProcessResult r =
-      RunProcess({"xdotool", "search", "--onlyvisible", "--class", "qv42"}, "", kHelperTimeout);
+      RunProcess({"xdotool", "search", "--onlyvisible", "--class", stem}, "", kHelperTimeout);
   if (!r.started || r.timedOut || r.exitStatus != 0) return {};
   std::vector<std::string> ids;
   for (const std::string& line : Lines(r.output)) {
@@ -109,9 +110,10 @@ WineOutcome RunUnderWine(const WineRequest& request) {
   close(fd);
 
   ChildProcess wine;
-  outcome.started = wine.Start(
-      {"bash", "-c", kLauncher, "hostsim-wine", request.wineEnv, request.viaBat ? "bat" : "exe"},
-      request.folder, logName);
+  outcome.started =
+      wine.Start({"bash", "-c", kLauncher, "hostsim-wine", request.wineEnv,
+                  request.viaBat ? "bat" : "exe", request.viaBat ? request.bat : request.exe},
+                 request.folder, logName);
   if (!outcome.started) {
     outcome.error = "cannot start bash in " + request.folder;
     std::remove(logName);
@@ -131,7 +133,7 @@ WineOutcome RunUnderWine(const WineRequest& request) {
       break;
     }
     if (request.pressEnter) {
-      for (const std::string& window : ToolWindows()) {
+      for (const std::string& window : ToolWindows(request.exe)) {
         auto seen = firstSeen.emplace(window, Clock::now()).first->second;
         if (Seconds(seen) < kSettleSeconds) continue;
         auto pressed = lastPressed.find(window);

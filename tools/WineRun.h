@@ -8,9 +8,11 @@
 namespace hostsim {
 
 struct WineRequest {
-  std::string folder;   ///< the tool folder, ending with "/"
-  bool viaBat = true;   ///< "cmd /c qv42.bat"; false starts qv42.exe directly
-  std::string wineEnv;  ///< the script that sets up the Wine environment (sourced by bash)
+  std::string folder;  ///< the tool folder, ending with "/"
+  bool viaBat = true;  ///< "cmd /c <bat>"; false starts <exe> directly
+  std::string bat = "qv42.bat";
+  std::string exe = "qv42.exe";  ///< also names the tool's windows (Wine's class is its stem)
+  std::string wineEnv;           ///< the script that sets up the Wine environment (sourced by bash)
   double timeoutSeconds = 600.0;
   bool pressEnter = false;  ///< needs DISPLAY and xdotool
   std::string screenshot;   ///< PNG of the dialog when given (needs pressEnter and import)

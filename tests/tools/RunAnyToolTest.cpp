@@ -1,0 +1,221 @@
+// hostsim for any tool: the host's file a BAT's directives ask for, a selection, and what the
+// host does with the answer (hd, he, h#, 未実行), in run and in render. The tool here is a
+// small shell script standing in for the native build of a tool.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/HostsimTestSupport.h"
+#include "tools/Render.h"
+#include "tools/XmlTree.h"
+#include "util/Platform.h"
+
+namespace {
+
+using hostsimtest::CrLfLines;
+using hostsimtest::Hostsim;
+using hostsimtest::HostsimResult;
+using hostsimtest::ReadFileBytes;
+using hostsimtest::WriteFileBytes;
+
+/// A tool folder with T.BAT (the directives given, then a line starting tool.exe) and "tool",
+/// a script that keeps the host's file as host.txt and answers with the lines given.
+class AnyTool {
+ public:
+  AnyTool(const std::vector<std::string>& directives, const std::vector<std::string>& answer) {
+    std::vector<std::string> bat = {"@REM test tool", "@echo off", "goto EXE"};
+    for (const std::string& d : directives) bat.push_back("REM #" + d);
+    bat.insert(bat.end(), {":EXE", "start \"\" /wait \"%~dp0tool.exe\""});
+    for (std::string& line : bat) line = util::EncodeAnsi(util::FromUtf8(line));
+    WriteFileBytes(File("T.BAT"), CrLfLines(bat));
+    // The answer in code page 932, as the tool would write it.
+    std::vector<std::string> cp932;
+    for (const std::string& line : answer) cp932.push_back(util::EncodeAnsi(util::FromUtf8(line)));
+    WriteFileBytes(File("answer.bin"), CrLfLines(cp932));
+    std::string script = "#!/bin/sh\ncp JWC_TEMP.TXT host.txt\ncp answer.bin JWC_TEMP.TXT\n";
+    WriteFileBytes(File("tool"), script);
+    std::filesystem::permissions(File("tool"), std::filesystem::perms::owner_all);
+  }
+  std::filesystem::path File(const std::string& name) const { return scratch.Path() / name; }
+  std::string Dir() const { return scratch.Path().string(); }
+  HostsimResult Run(std::vector<std::string> options) const {
+    std::vector<std::string> args = {"run", Dir(), "--bat", "T.BAT", "--native"};
+    args.insert(args.end(), options.begin(), options.end());
+    return Hostsim(args);
+  }
+  /// The tags (first fields) of the host's file the tool was given.
+  std::vector<std::string> HostTags() const {
+    std::vector<std::string> tags;
+    util::LoadedText text = util::LoadTextFile(util::FromUtf8(File("host.txt").string()));
+    for (const std::u16string& line : text.lines) {
+      std::string utf8 = util::ToUtf8(line);
+      tags.push_back(utf8.substr(0, utf8.find(' ')));
+    }
+    return tags;
+  }
+
+ private:
+  ScratchFolder scratch;
+};
+
+const std::vector<std::string> kSelection = {"lg1", "lw3", "z2", "cc4", "cn\"$<Font>", "0 0 1 1"};
+
+TEST(RunAnyToolTest, TheHostsFileFollowsTheDirectives) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> directives;
+    std::vector<std::string> options;
+    std::vector<std::string> tags;
+  };
+  const std::vector<std::string> env = {"hq", "hk", "hs", "hcw", "hch", "hcd", "hcc", "hn"};
+  auto Tags = [&env](std::vector<std::string> rest) {
+    std::vector<std::string> all = env;
+    all.insert(all.end(), rest.begin(), rest.end());
+    return all;
+  };
+  const Case cases[] = {
+      {"a selection with widths and attribute records, no base points",
+       {"jww", "cd", "h1", "zw", "zz", "e"},
+       {"--selection", "SEL"},
+       Tags({"lg0", "ly0", "lc2", "lt1", "lw0", "cn3", "cn\"$<ＭＳ", "#", "lg1", "lw3", "z2",
+             "cn\"$<Font>", "0"})},
+      {"the old format without widths: no fonts, no lw",
+       {"jw", "cd", "h2", "e"},
+       {"--selection", "SEL"},
+       Tags({"lg0", "ly0", "lc2", "lt1", "cn3", "#", "lg1", "0"})},
+      {"two points and the paper, no selection",
+       {"jww", "cd", "h0", "1", "2", "zs", "e"},
+       {"--point", "1,2", "--point", "3,4"},
+       {"hq", "hk", "hs", "hzs", "hcw", "hch", "hcd", "hcc", "hn", "hp1", "hp2", "lg0", "ly0",
+        "lc2", "lt1", "cn3", "cn\"$<ＭＳ", "#"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    AnyTool tool(c.directives, {"lc5", "0 0 5 5"});
+    WriteFileBytes(tool.File("sel.txt"), CrLfLines(kSelection));
+    std::vector<std::string> options = c.options;
+    for (std::string& o : options) {
+      if (o == "SEL") o = tool.File("sel.txt").string();
+    }
+    HostsimResult r = tool.Run(options);
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(tool.HostTags(), c.tags);
+  }
+}
+
+TEST(RunAnyToolTest, TheAnswerAsTheHostReadsIt) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> answer;
+    int status;
+    std::string shown;
+    std::size_t lines;  ///< lines in the drawing afterwards
+  };
+  const Case cases[] = {
+      {"hd replaces the selection",
+       {"hd", "lc5", "5 5 6 6"},
+       0,
+       "the selection is deleted (hd)",
+       1},
+      {"without hd the answer is drawn on top", {"lc5", "5 5 6 6"}, 0, "drawn: 1 line", 2},
+      {"he refuses with a message", {"he選んで下さい"}, 1, "error (he): 選んで下さい", 1},
+      {"h# is a notice", {"h#a b c d", "5 5 6 6"}, 0, "notice (h#): a b c d", 2},
+      {"hq is not executed", {"hq"}, 1, "未実行", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    AnyTool tool({"jww", "cd", "h1", "e"}, c.answer);
+    WriteFileBytes(tool.File("sel.txt"), CrLfLines({"0 0 1 1"}));
+    std::string drawing = tool.File("drawing.txt").string();
+    HostsimResult r =
+        tool.Run({"--selection", tool.File("sel.txt").string(), "--drawing", drawing});
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    EXPECT_NE(r.out.find(c.shown), std::string::npos) << r.out;
+    if (c.lines == 0) {
+      EXPECT_FALSE(std::filesystem::exists(drawing));
+      continue;
+    }
+    std::string svg, error;
+    ASSERT_TRUE(hostsim::RenderDrawing({{drawing}, "", 800}, svg, error)) << error;
+    XmlElement root;
+    ASSERT_TRUE(ParseXml(svg, root, error)) << error;
+    EXPECT_EQ(root.WithClass("line").size(), c.lines);
+  }
+}
+
+TEST(RunAnyToolTest, RefusesWhatItCannotActOut) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> directives;
+    std::vector<std::string> options;
+    bool removeTool;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"an item menu", {"jww", "cd", "hm選ぶ", "e"}, {}, false, 1, "REM #hm選ぶ: item menus"},
+      {"no #cd", {"jww", "h0", "e"}, {}, false, 1, "no REM #cd"},
+      {"a selection for a BAT without one",
+       {"jww", "cd", "h0", "e"},
+       {"--selection", "x"},
+       false,
+       2,
+       "--selection is not taken"},
+      {"fewer points than asked", {"jww", "cd", "h0", "1", "2", "e"}, {}, false, 2, "--point is"},
+      {"no native build", {"jww", "cd", "h0", "e"}, {}, true, 1, "no tool in"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    AnyTool tool(c.directives, {"0 0 5 5"});
+    if (c.removeTool) std::filesystem::remove(tool.File("tool"));
+    HostsimResult r = tool.Run(c.options);
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    if (!c.removeTool) {
+      EXPECT_FALSE(std::filesystem::exists(tool.File("host.txt")));
+    }
+  }
+}
+
+TEST(RenderAnswerTest, TheHostsFileThenItsAnswer) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> answer;
+    std::size_t lines;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"hd deletes the selection", {"hd", "9 9 8 8"}, 1, "the selection is deleted (hd)"},
+      {"drawn on top of the selection", {"9 9 8 8"}, 3, ""},
+      {"未実行 draws nothing of the answer", {"hq"}, 2, "未実行"},
+      {"a message with four words is shown, not drawn", {"he a b c d"}, 2, "error (he):  a b c d"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScratchFolder folder;
+    std::string host = (folder.Path() / "host.txt").string();
+    std::string answer = (folder.Path() / "answer.txt").string();
+    WriteFileBytes(folder.Path() / "sel.txt", CrLfLines({"0 0 1 1", "1 1 2 2"}));
+    ASSERT_EQ(Hostsim({"prepare", "-o", host, "--selection", (folder.Path() / "sel.txt").string()})
+                  .status,
+              0);
+    WriteFileBytes(answer, CrLfLines(c.answer));
+    std::string svg, error;
+    std::vector<std::string> shown;
+    ASSERT_TRUE(hostsim::RenderDrawing({{host, answer}, "", 800}, svg, error, &shown)) << error;
+    XmlElement root;
+    ASSERT_TRUE(ParseXml(svg, root, error)) << error;
+    EXPECT_EQ(root.WithClass("line").size(), c.lines);
+    std::string all;
+    for (const std::string& s : shown) all += s + "\n";
+    if (c.shown.empty()) {
+      EXPECT_TRUE(shown.empty()) << all;
+    } else {
+      EXPECT_NE(all.find(c.shown), std::string::npos) << all;
+    }
+  }
+}
+
+}  // namespace
