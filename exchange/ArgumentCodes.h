@@ -2,6 +2,8 @@
 // Names for the integer arguments of TJGdata's operations whose numbers mean something other
 // than a quantity. The operations keep taking plain int: these are the values to pass.
 
+namespace exchange {
+
 /// The mode argument of S_Col, S_Ltp, S_Mjs, S_PCol, A_Col, A_Ltp, A_Mjs, A_PCol: the number is
 /// the host's own colour or line-type number (colours 1 to 9, 10, 101 to 116).
 constexpr int kModeHost = 0;
@@ -15,15 +17,11 @@ constexpr int kModeListItem = 1;
 /// written as colour −2).
 constexpr int kEntKeep = -1;
 
-/// Text kinds: TJwwEntText::no and the first argument of S_Text / A_Text, named after the tag
-/// of the record that carries them. A dimension's value text is always kTextCs.
-constexpr int kTextCh = 0;
-constexpr int kTextCv = 1;
-constexpr int kTextCs = 2;
-constexpr int kTextCr = 3;
-constexpr int kTextCo = 4;
-constexpr int kTextCp = 5;
-constexpr int kTextCt = 6;
-constexpr int kTextCk = 7;
-constexpr int kTextCz = 8;
-constexpr int kTextC2 = 9;
+/// Text kinds: TJwwEntText::no and the first argument of S_Text / A_Text, named after the tag of
+/// the record that carries them ("ch" is the plain text; any number outside 0 to 9 writes "ch").
+enum class TextKind : int { Ch = 0, Cv, Cs, Cr, Co, Cp, Ct, Ck, Cz, C2 };
+
+/// The number the operations and the records take.
+constexpr int Code(TextKind kind) { return static_cast<int>(kind); }
+
+}  // namespace exchange

@@ -14,6 +14,8 @@
 
 namespace {
 
+using exchange::kEntKeep;
+
 // The host writes its file into the current folder, which the BAT's "REM #cd" makes the folder
 // of the BAT and of this program.
 const std::u16string kTempFile = u"JWC_TEMP.TXT";

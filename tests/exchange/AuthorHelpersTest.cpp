@@ -72,7 +72,8 @@ TEST(CurAttrTest, AdditionsGivenItAreDrawnInTheHostsCurrentAttributes) {
   g.A_Line(g.CurAttr(), 10, 10, 20, 10);
   // Without it an addition takes the pending state, which S_Init reset to group 0, layer 0.
   g.A_Line(30, 10, 40, 10);
-  g.S_EntAll(kEntKeep, kEntKeep, kEntKeep, kEntKeep, kEntKeep, kEntKeep, kEntKeep, 0);
+  g.S_EntAll(exchange::kEntKeep, exchange::kEntKeep, exchange::kEntKeep, exchange::kEntKeep,
+             exchange::kEntKeep, exchange::kEntKeep, exchange::kEntKeep, 0);
   const std::vector<std::string> expected = {
       "lg0", "ly0", "lc1", "lt2",         "lw0",         "0 0 1 1",  // the selection, as read
       "lg3", "ly4", "lc6", "10 10 20 10",                            // given CurAttr()
@@ -163,9 +164,11 @@ TEST_F(StopFlagTest, TellsWhetherTheLastReemissionWasStopped) {
     }
     PressEscapeAt(c.pressAt);
     if (c.polylines) {
-      g.S_EntAllp(kEntKeep, kEntKeep, kEntKeep, kEntKeep, kEntKeep, kEntKeep, kEntKeep, 0);
+      g.S_EntAllp(exchange::kEntKeep, exchange::kEntKeep, exchange::kEntKeep, exchange::kEntKeep,
+                  exchange::kEntKeep, exchange::kEntKeep, exchange::kEntKeep, 0);
     } else {
-      g.S_EntAll(kEntKeep, kEntKeep, kEntKeep, kEntKeep, kEntKeep, kEntKeep, kEntKeep, 0);
+      g.S_EntAll(exchange::kEntKeep, exchange::kEntKeep, exchange::kEntKeep, exchange::kEntKeep,
+                 exchange::kEntKeep, exchange::kEntKeep, exchange::kEntKeep, 0);
     }
     EXPECT_EQ(g.EntAllStopped(), c.stopped);
     // A stop leaves at most the closing layer group and layer lines.
@@ -174,8 +177,28 @@ TEST_F(StopFlagTest, TellsWhetherTheLastReemissionWasStopped) {
     }
     // The next re-emission starts afresh.
     PressEscapeAt(0);
-    g.S_EntAll(kEntKeep, kEntKeep, kEntKeep, kEntKeep, kEntKeep, kEntKeep, kEntKeep, 0);
+    g.S_EntAll(exchange::kEntKeep, exchange::kEntKeep, exchange::kEntKeep, exchange::kEntKeep,
+               exchange::kEntKeep, exchange::kEntKeep, exchange::kEntKeep, 0);
     EXPECT_FALSE(g.EntAllStopped());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextKindTest, EachNameWritesTheTagItIsNamedAfter) {
+  using exchange::TextKind;
+  const std::pair<TextKind, const char*> kinds[] = {
+      {TextKind::Ch, "ch"}, {TextKind::Cv, "cv"}, {TextKind::Cs, "cs"}, {TextKind::Cr, "cr"},
+      {TextKind::Co, "co"}, {TextKind::Cp, "cp"}, {TextKind::Ct, "ct"}, {TextKind::Ck, "ck"},
+      {TextKind::Cz, "cz"}, {TextKind::C2, "c2"}};
+  for (const auto& [kind, tag] : kinds) {
+    SCOPED_TRACE(tag);
+    TJGdata g;
+    g.S_Text(exchange::Code(kind), 1, 2, 1, 0, u"A");
+    ASSERT_EQ(g.t_MemN, 1);
+    EXPECT_EQ(util::ToUtf8(g.t_Mem[0]), std::string(tag) + " 1 2 1 0 \"A");
   }
 }
 
