@@ -104,16 +104,15 @@ HostEnvironment::HostEnvironment() {
   }
 }
 
-void AddEnvironmentOptions(OptionParser& parser, HostEnvironment& env) {
-  // Every option also counts itself, so that a caller can tell whether any was given.
-  auto Value = [&parser, &env](const std::string& name, const std::string& metavar,
-                               const std::string& help,
-                               std::function<void(const std::string&)> apply) {
-    parser.Value(name, metavar, help, [&env, apply](const std::string& v) {
-      ++env.OptionsGiven;
-      apply(v);
-    });
-  };
+namespace {
+
+/// Registers one option with a value; the option also counts itself in env.OptionsGiven.
+using CountedValue =
+    std::function<void(const std::string& name, const std::string& metavar, const std::string& help,
+                       std::function<void(const std::string&)> apply)>;
+
+/// The points, the axis, the layer groups' scales and the paper.
+void AddDrawingOptions(const CountedValue& Value, HostEnvironment& env) {
   Value("--point", "X,Y", "indicated point 1 (default 0,0); again for points 2, 3, …",
         [&env](const std::string& v) {
           std::vector<double> xy = ReadNumbers("--point", v, 2);
@@ -145,6 +144,10 @@ void AddEnvironmentOptions(OptionParser& parser, HostEnvironment& env) {
     env.PaperWidth = wh[0];
     env.PaperHeight = wh[1];
   });
+}
+
+/// The attributes in force: layer, colour, line type, width, text type, font.
+void AddAttributeOptions(const CountedValue& Value, HostEnvironment& env) {
   Value("--layer", "L", "current layer 0 to 15 (default 0)",
         [&env](const std::string& v) { env.Lay = ReadInt("--layer", v, 0, 15); });
   Value("--colour", "N", "current colour: pen 1 to 9 or extended 101 to 116 (default 2)",
@@ -177,6 +180,10 @@ void AddEnvironmentOptions(OptionParser& parser, HostEnvironment& env) {
           env.FreeD = f[2];
           env.FreeC = static_cast<int>(f[3]);
         });
+}
+
+/// The ten text types' sizes and colours.
+void AddTextTypeOptions(const CountedValue& Value, HostEnvironment& env) {
   Value("--text-widths", "W1,..,W10", "character widths of text types 1 to 10 (mm)",
         [&env](const std::string& v) {
           SetTextTypeField(env, "--text-widths", v, &TJwwMojisyu::MjsW);
@@ -206,6 +213,23 @@ void AddEnvironmentOptions(OptionParser& parser, HostEnvironment& env) {
           if (name.front() != u'<' || name.back() != u'>') name = u"<" + name + u">";
           env.Font = name;
         });
+}
+
+}  // namespace
+
+void AddEnvironmentOptions(OptionParser& parser, HostEnvironment& env) {
+  // Every option also counts itself, so that a caller can tell whether any was given.
+  CountedValue Value = [&parser, &env](const std::string& name, const std::string& metavar,
+                                       const std::string& help,
+                                       std::function<void(const std::string&)> apply) {
+    parser.Value(name, metavar, help, [&env, apply](const std::string& v) {
+      ++env.OptionsGiven;
+      apply(v);
+    });
+  };
+  AddDrawingOptions(Value, env);
+  AddAttributeOptions(Value, env);
+  AddTextTypeOptions(Value, env);
   parser.Flag("--utf8", "write UTF-8 with a byte-order mark (default: code page 932)", [&env] {
     ++env.OptionsGiven;
     env.Utf8 = true;
