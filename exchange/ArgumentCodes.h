@@ -19,9 +19,9 @@ constexpr int kEntKeep = -1;
 
 /// Text kinds: TJwwEntText::no and the first argument of S_Text / A_Text, named after the tag of
 /// the record that carries them ("ch" is the plain text; any number outside 0 to 9 writes "ch").
-enum class TextKind : int { Ch = 0, Cv, Cs, Cr, Co, Cp, Ct, Ck, Cz, C2 };
+enum class TextTag : int { Ch = 0, Cv, Cs, Cr, Co, Cp, Ct, Ck, Cz, C2 };
 
 /// The number the operations and the records take.
-constexpr int Code(TextKind kind) { return static_cast<int>(kind); }
+constexpr int Code(TextTag kind) { return static_cast<int>(kind); }
 
 }  // namespace exchange

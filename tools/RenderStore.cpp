@@ -76,6 +76,9 @@ class StoreRenderer {
   Style FillStyle(const std::string& colour) { return Style{"none", colour, 0.0, "", 1.0}; }
 
   void DrawText(const std::string& cls, const TJwwEntText& t);
+  void DrawBlock(const TJwwEntBlk& e);
+  /// The seven kinds of solid; k indexes the array of the kind.
+  void DrawSolid(EntityType type, std::size_t k);
   void DrawEntity(int yn, int i);
 
   SvgCanvas& canvas;
@@ -93,6 +96,72 @@ void StoreRenderer::DrawText(const std::string& cls, const TJwwEntText& t) {
   style.font = t.fo;
   double angle = std::atan2(t.y2, t.x2) * 180.0 / kPi;
   canvas.Text(cls, At(t.att, t.x1, t.y1), angle, t.st, style);
+}
+
+void StoreRenderer::DrawBlock(const TJwwEntBlk& e) {
+  Point p = At(e.att, e.px, e.py);
+  double h = kBlockNameHeight * mm;
+  Style s{PenColour(e.att.Col), "none", kThinLine * mm, "", 1.0};
+  canvas.BeginGroup("block");
+  canvas.Line("", {p.x - h / 2, p.y}, {p.x + h / 2, p.y}, s);
+  canvas.Line("", {p.x, p.y - h / 2}, {p.x, p.y + h / 2}, s);
+  TextStyle name;
+  name.height = h;
+  name.width = h;
+  name.colour = s.stroke;
+  canvas.Text("", {p.x + h / 2, p.y + h / 4}, 0.0, e.nam, name);
+  canvas.EndGroup();
+}
+
+void StoreRenderer::DrawSolid(EntityType type, std::size_t k) {
+  const int yn = exchange::Code(type);
+  switch (type) {
+    case EntityType::Solid2: {
+      const TJwwEntSld2& e = jg.EntSld2[k];
+      Style s{SolidColour(e.att, e.Color), "none", kSolidBand * mm, "", 1.0};
+      canvas.Line("solid", At(e.att, e.x1, e.y1), At(e.att, e.x2, e.y2), s);
+      break;
+    }
+    case EntityType::Solid3: {
+      const TJwwEntSld3& e = jg.EntSld3[k];
+      canvas.Polygon("solid", {At(e.att, e.x1, e.y1), At(e.att, e.x2, e.y2), At(e.att, e.x3, e.y3)},
+                     FillStyle(SolidColour(e.att, e.Color)));
+      break;
+    }
+    case EntityType::Solid4: {
+      const TJwwEntSld4& e = jg.EntSld4[k];
+      canvas.Polygon("solid",
+                     {At(e.att, e.x1, e.y1), At(e.att, e.x2, e.y2), At(e.att, e.x3, e.y3),
+                      At(e.att, e.x4, e.y4)},
+                     FillStyle(SolidColour(e.att, e.Color)));
+      break;
+    }
+    case EntityType::SolidC:
+    case EntityType::SolidE: {
+      const TJwwEntSldC& e =
+          yn == exchange::Code(EntityType::SolidC) ? jg.EntSldC[k] : jg.EntSldE[k];
+      // The second angle is taken as the angle swept from the first; none, or a full turn,
+      // fills the whole ellipse.
+      double sweep = e.da;
+      if (std::fabs(sweep) < 1e-9 || std::fabs(sweep) >= 360.0) sweep = 360.0;
+      canvas.EllipseArc("solid", At(e.att, e.cx, e.cy), e.cr * GroupFactor(e.att.LGrp), e.he, e.ka,
+                        e.sa, sweep, ArcClosure::Pie, FillStyle(SolidColour(e.att, e.Color)));
+      break;
+    }
+    case EntityType::SolidO:
+    case EntityType::SolidG: {
+      const TJwwEntSldD& e =
+          yn == exchange::Code(EntityType::SolidO) ? jg.EntSldO[k] : jg.EntSldG[k];
+      double sweep = e.da;
+      if (std::fabs(sweep) < 1e-9 || std::fabs(sweep) >= 360.0) sweep = 360.0;
+      double f = GroupFactor(e.att.LGrp);
+      canvas.RingSector("solid", At(e.att, e.cx, e.cy), e.cr * f, e.ri * f, e.he, e.ka, e.sa, sweep,
+                        FillStyle(SolidColour(e.att, e.Color)));
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 void StoreRenderer::DrawEntity(int yn, int i) {
@@ -142,65 +211,18 @@ void StoreRenderer::DrawEntity(int yn, int i) {
       canvas.EndGroup();
       break;
     }
-    case EntityType::Block: {
-      const TJwwEntBlk& e = jg.EntBlk[k];
-      Point p = At(e.att, e.px, e.py);
-      double h = kBlockNameHeight * mm;
-      Style s{PenColour(e.att.Col), "none", kThinLine * mm, "", 1.0};
-      canvas.BeginGroup("block");
-      canvas.Line("", {p.x - h / 2, p.y}, {p.x + h / 2, p.y}, s);
-      canvas.Line("", {p.x, p.y - h / 2}, {p.x, p.y + h / 2}, s);
-      TextStyle name;
-      name.height = h;
-      name.width = h;
-      name.colour = s.stroke;
-      canvas.Text("", {p.x + h / 2, p.y + h / 4}, 0.0, e.nam, name);
-      canvas.EndGroup();
+    case EntityType::Block:
+      DrawBlock(jg.EntBlk[k]);
       break;
-    }
-    case EntityType::Solid2: {
-      const TJwwEntSld2& e = jg.EntSld2[k];
-      Style s{SolidColour(e.att, e.Color), "none", kSolidBand * mm, "", 1.0};
-      canvas.Line("solid", At(e.att, e.x1, e.y1), At(e.att, e.x2, e.y2), s);
-      break;
-    }
-    case EntityType::Solid3: {
-      const TJwwEntSld3& e = jg.EntSld3[k];
-      canvas.Polygon("solid", {At(e.att, e.x1, e.y1), At(e.att, e.x2, e.y2), At(e.att, e.x3, e.y3)},
-                     FillStyle(SolidColour(e.att, e.Color)));
-      break;
-    }
-    case EntityType::Solid4: {
-      const TJwwEntSld4& e = jg.EntSld4[k];
-      canvas.Polygon("solid",
-                     {At(e.att, e.x1, e.y1), At(e.att, e.x2, e.y2), At(e.att, e.x3, e.y3),
-                      At(e.att, e.x4, e.y4)},
-                     FillStyle(SolidColour(e.att, e.Color)));
-      break;
-    }
+    case EntityType::Solid2:
+    case EntityType::Solid3:
+    case EntityType::Solid4:
     case EntityType::SolidC:
-    case EntityType::SolidE: {
-      const TJwwEntSldC& e =
-          yn == exchange::Code(EntityType::SolidC) ? jg.EntSldC[k] : jg.EntSldE[k];
-      // The second angle is taken as the angle swept from the first; none, or a full turn,
-      // fills the whole ellipse.
-      double sweep = e.da;
-      if (std::fabs(sweep) < 1e-9 || std::fabs(sweep) >= 360.0) sweep = 360.0;
-      canvas.EllipseArc("solid", At(e.att, e.cx, e.cy), e.cr * GroupFactor(e.att.LGrp), e.he, e.ka,
-                        e.sa, sweep, ArcClosure::Pie, FillStyle(SolidColour(e.att, e.Color)));
-      break;
-    }
+    case EntityType::SolidE:
     case EntityType::SolidO:
-    case EntityType::SolidG: {
-      const TJwwEntSldD& e =
-          yn == exchange::Code(EntityType::SolidO) ? jg.EntSldO[k] : jg.EntSldG[k];
-      double sweep = e.da;
-      if (std::fabs(sweep) < 1e-9 || std::fabs(sweep) >= 360.0) sweep = 360.0;
-      double f = GroupFactor(e.att.LGrp);
-      canvas.RingSector("solid", At(e.att, e.cx, e.cy), e.cr * f, e.ri * f, e.he, e.ka, e.sa, sweep,
-                        FillStyle(SolidColour(e.att, e.Color)));
+    case EntityType::SolidG:
+      DrawSolid(static_cast<EntityType>(yn), k);
       break;
-    }
     default:
       break;
   }

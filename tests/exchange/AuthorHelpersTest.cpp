@@ -187,12 +187,12 @@ TEST_F(StopFlagTest, TellsWhetherTheLastReemissionWasStopped) {
 
 namespace {
 
-TEST(TextKindTest, EachNameWritesTheTagItIsNamedAfter) {
-  using exchange::TextKind;
-  const std::pair<TextKind, const char*> kinds[] = {
-      {TextKind::Ch, "ch"}, {TextKind::Cv, "cv"}, {TextKind::Cs, "cs"}, {TextKind::Cr, "cr"},
-      {TextKind::Co, "co"}, {TextKind::Cp, "cp"}, {TextKind::Ct, "ct"}, {TextKind::Ck, "ck"},
-      {TextKind::Cz, "cz"}, {TextKind::C2, "c2"}};
+TEST(TextTagTest, EachNameWritesTheTagItIsNamedAfter) {
+  using exchange::TextTag;
+  const std::pair<TextTag, const char*> kinds[] = {
+      {TextTag::Ch, "ch"}, {TextTag::Cv, "cv"}, {TextTag::Cs, "cs"}, {TextTag::Cr, "cr"},
+      {TextTag::Co, "co"}, {TextTag::Cp, "cp"}, {TextTag::Ct, "ct"}, {TextTag::Ck, "ck"},
+      {TextTag::Cz, "cz"}, {TextTag::C2, "c2"}};
   for (const auto& [kind, tag] : kinds) {
     SCOPED_TRACE(tag);
     TJGdata g;
