@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "exchange/ScratchFolder.h"
 #include "exchange/TJGdata.h"
+#include "support/ScratchFolder.h"
+#include "support/Seams.h"
 #include "util/Platform.h"
 #include "util/Text.h"
 
@@ -15,12 +17,12 @@ namespace {
 
 /// Reads the lines (CR LF, UTF-8 with its mark) as the host's file into g.
 void ReadHostLines(TJGdata& g, const std::vector<std::string>& lines) {
-  ScratchFolder folder;
-  std::ofstream out(folder.Path() / "JWC_TEMP.TXT", std::ios::binary);
+  testsupport::ScratchFolder folder;
+  std::ofstream out(folder.File("JWC_TEMP.TXT"), std::ios::binary);
   out << "\xEF\xBB\xBF";
   for (const std::string& line : lines) out << line << "\r\n";
   out.close();
-  ASSERT_TRUE(g.OpenTempFile(folder.File("JWC_TEMP.TXT")));
+  ASSERT_TRUE(g.OpenTempFile(folder.AppDir() + u"JWC_TEMP.TXT"));
 }
 
 std::vector<std::string> Buffer(const TJGdata& g) {
@@ -125,18 +127,7 @@ TEST(EntViewTest, EachKindHasItsOwnView) {
   EXPECT_EQ(g.Arrivals()[15].yn, 2);
 }
 
-class StopFlagTest : public testing::Test {
- protected:
-  void TearDown() override { util::SetEscapeProbeForTesting(nullptr); }
-  /// Escape reads as held down from the poll numbered pressAt on (1-based; 0 = never).
-  void PressEscapeAt(int pressAt) {
-    polls = 0;
-    util::SetEscapeProbeForTesting([this, pressAt] { return pressAt > 0 && ++polls >= pressAt; });
-  }
-  int polls = 0;
-};
-
-TEST_F(StopFlagTest, TellsWhetherTheLastReemissionWasStopped) {
+TEST(StopFlagTest, TellsWhetherTheLastReemissionWasStopped) {
   struct Case {
     const char* label;
     bool polylines;  ///< S_EntAllp instead of S_EntAll
@@ -162,7 +153,10 @@ TEST_F(StopFlagTest, TellsWhetherTheLastReemissionWasStopped) {
       ReadHostLines(g, {"pl", "0 0 1 0", "1 0 1 1", "#"});
       g.S_Init();
     }
-    PressEscapeAt(c.pressAt);
+    // Escape reads as held down from the poll numbered pressAt on (1-based; 0 = never).
+    int polls = 0;
+    std::optional<testsupport::EscapeProbeGuard> escape;
+    escape.emplace([&polls, &c] { return c.pressAt > 0 && ++polls >= c.pressAt; });
     if (c.polylines) {
       g.S_EntAllp(exchange::kEntKeep, exchange::kEntKeep, exchange::kEntKeep, exchange::kEntKeep,
                   exchange::kEntKeep, exchange::kEntKeep, exchange::kEntKeep, 0);
@@ -176,7 +170,7 @@ TEST_F(StopFlagTest, TellsWhetherTheLastReemissionWasStopped) {
       EXPECT_LE(g.t_MemN, 2);
     }
     // The next re-emission starts afresh.
-    PressEscapeAt(0);
+    escape.reset();
     g.S_EntAll(exchange::kEntKeep, exchange::kEntKeep, exchange::kEntKeep, exchange::kEntKeep,
                exchange::kEntKeep, exchange::kEntKeep, exchange::kEntKeep, 0);
     EXPECT_FALSE(g.EntAllStopped());

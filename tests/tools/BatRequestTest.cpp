@@ -11,8 +11,9 @@
 
 namespace {
 
-using hostsimtest::CrLfLines;
-using hostsimtest::WriteFileBytes;
+using testsupport::CrLfLines;
+using testsupport::ScratchFolder;
+using testsupport::WriteBytes;
 
 /// The lines (UTF-8 here) as a BAT is written: code page 932, CR LF.
 std::string BatBytes(const std::vector<std::string>& lines) {
@@ -24,7 +25,7 @@ std::string BatBytes(const std::vector<std::string>& lines) {
 /// The BAT's lines read and parsed.
 hostsim::BatRequest Parse(const std::vector<std::string>& lines) {
   ScratchFolder folder;
-  WriteFileBytes(folder.Path() / "T.BAT", BatBytes(lines));
+  WriteBytes(folder.Path() / "T.BAT", BatBytes(lines));
   std::vector<std::string> directives;
   EXPECT_TRUE(hostsim::ReadBatDirectives((folder.Path() / "T.BAT").string(), directives));
   return hostsim::ParseBatDirectives(directives);
@@ -159,7 +160,7 @@ TEST(BatRequestTest, TheProgramLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     ScratchFolder folder;
-    WriteFileBytes(folder.Path() / "T.BAT", BatBytes(c.lines));
+    WriteBytes(folder.Path() / "T.BAT", BatBytes(c.lines));
     hostsim::BatProgram p = hostsim::ReadBatProgram((folder.Path() / "T.BAT").string());
     EXPECT_EQ(p.exe, c.exe);
     EXPECT_EQ(p.waits, c.waits);

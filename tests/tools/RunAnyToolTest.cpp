@@ -14,11 +14,11 @@
 
 namespace {
 
-using hostsimtest::CrLfLines;
 using hostsimtest::Hostsim;
 using hostsimtest::HostsimResult;
-using hostsimtest::ReadFileBytes;
-using hostsimtest::WriteFileBytes;
+using testsupport::CrLfLines;
+using testsupport::ScratchFolder;
+using testsupport::WriteBytes;
 
 /// A tool folder with T.BAT (the directives given, then a line starting tool.exe) and "tool",
 /// a script that keeps the host's file as host.txt and answers with the lines given.
@@ -29,13 +29,13 @@ class AnyTool {
     for (const std::string& d : directives) bat.push_back("REM #" + d);
     bat.insert(bat.end(), {":EXE", "start \"\" /wait \"%~dp0tool.exe\""});
     for (std::string& line : bat) line = util::EncodeAnsi(util::FromUtf8(line));
-    WriteFileBytes(File("T.BAT"), CrLfLines(bat));
+    WriteBytes(File("T.BAT"), CrLfLines(bat));
     // The answer in code page 932, as the tool would write it.
     std::vector<std::string> cp932;
     for (const std::string& line : answer) cp932.push_back(util::EncodeAnsi(util::FromUtf8(line)));
-    WriteFileBytes(File("answer.bin"), CrLfLines(cp932));
+    WriteBytes(File("answer.bin"), CrLfLines(cp932));
     std::string script = "#!/bin/sh\ncp JWC_TEMP.TXT host.txt\ncp answer.bin JWC_TEMP.TXT\n";
-    WriteFileBytes(File("tool"), script);
+    WriteBytes(File("tool"), script);
     std::filesystem::permissions(File("tool"), std::filesystem::perms::owner_all);
   }
   std::filesystem::path File(const std::string& name) const { return scratch.Path() / name; }
@@ -94,7 +94,7 @@ TEST(RunAnyToolTest, TheHostsFileFollowsTheDirectives) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     AnyTool tool(c.directives, {"lc5", "0 0 5 5"});
-    WriteFileBytes(tool.File("sel.txt"), CrLfLines(kSelection));
+    WriteBytes(tool.File("sel.txt"), CrLfLines(kSelection));
     std::vector<std::string> options = c.options;
     for (std::string& o : options) {
       if (o == "SEL") o = tool.File("sel.txt").string();
@@ -127,7 +127,7 @@ TEST(RunAnyToolTest, TheAnswerAsTheHostReadsIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     AnyTool tool({"jww", "cd", "h1", "e"}, c.answer);
-    WriteFileBytes(tool.File("sel.txt"), CrLfLines({"0 0 1 1"}));
+    WriteBytes(tool.File("sel.txt"), CrLfLines({"0 0 1 1"}));
     std::string drawing = tool.File("drawing.txt").string();
     HostsimResult r =
         tool.Run({"--selection", tool.File("sel.txt").string(), "--drawing", drawing});
@@ -197,11 +197,11 @@ TEST(RenderAnswerTest, TheHostsFileThenItsAnswer) {
     ScratchFolder folder;
     std::string host = (folder.Path() / "host.txt").string();
     std::string answer = (folder.Path() / "answer.txt").string();
-    WriteFileBytes(folder.Path() / "sel.txt", CrLfLines({"0 0 1 1", "1 1 2 2"}));
+    WriteBytes(folder.Path() / "sel.txt", CrLfLines({"0 0 1 1", "1 1 2 2"}));
     ASSERT_EQ(Hostsim({"prepare", "-o", host, "--selection", (folder.Path() / "sel.txt").string()})
                   .status,
               0);
-    WriteFileBytes(answer, CrLfLines(c.answer));
+    WriteBytes(answer, CrLfLines(c.answer));
     std::string svg, error;
     std::vector<std::string> shown;
     ASSERT_TRUE(hostsim::RenderDrawing({{host, answer}, "", 800}, svg, error, &shown)) << error;
