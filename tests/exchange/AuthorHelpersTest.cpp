@@ -177,10 +177,6 @@ TEST(StopFlagTest, TellsWhetherTheLastReemissionWasStopped) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 TEST(TextTagTest, EachNameWritesTheTagItIsNamedAfter) {
   using exchange::TextTag;
   const std::pair<TextTag, const char*> kinds[] = {

@@ -14,11 +14,13 @@
 
 namespace {
 
-using hostsimtest::Hostsim;
-using hostsimtest::HostsimResult;
 using testsupport::CrLfLines;
 using testsupport::ScratchFolder;
 using testsupport::WriteBytes;
+using toolstest::Hostsim;
+using toolstest::HostsimResult;
+using toolstest::ParseXml;
+using toolstest::XmlElement;
 
 /// A tool folder with T.BAT (the directives given, then a line starting tool.exe) and "tool",
 /// a script that keeps the host's file as host.txt and answers with the lines given.
