@@ -21,6 +21,7 @@
 #include "exchange/ArgumentCodes.h"
 #include "exchange/EntView.h"
 #include "exchange/EntityCodes.h"
+#include "exchange/LineFields.h"
 
 /// The attributes of one entity.
 struct TJwwEntAttr {
@@ -167,7 +168,7 @@ class TJGdata {
   /// Arrays with a count grow by this many entries at a time.
   static constexpr int kGrowBlock = 1000;
   /// A line of the exchange file holds at most this many fields; further ones are dropped.
-  static constexpr int kMaxFields = 400;
+  static constexpr int kMaxFields = exchange::LineFields::kMaxFields;
   static constexpr int kRgbCount = 356;
   static constexpr int kIPointCount = 100;
   /// The font the host assumes when none was sent; the pending and last-sent font start as it.
@@ -524,16 +525,46 @@ class TJGdata {
     return e;
   }
 
-  // ---- Reader (Reader.cpp) ----
+  // ---- Reader (Reader.cpp: the line, then the family of records its tag belongs to) ----
   void ReadTempLine(const std::u16string& s);
   /// The same on a line held elsewhere (a span of a decoded file).
   void ReadTempLine(const char16_t* text, std::size_t len);
-  /// Fields of the line being read: views of that line (valid while it is), kept between lines
-  /// so the vector is reused.
-  std::vector<std::u16string_view> r_Field;
-  int r_FieldN = 0;
-  /// The one field a quote joins from two pieces of the line.
-  std::u16string r_Joined;
+  /// The line being read, split into fields.
+  exchange::LineFields r_Line;
+  // Each family reads its records and says whether the line was one of them (ReaderEnvironment,
+  // ReaderAttributes and ReaderEntities.cpp).
+  /// "file=": the drawing's file name.
+  bool ReadFileName(const exchange::LineFields& line);
+  /// "hk", "hs", "hzs", "hcw" / "hch" / "hcd" / "hcc", "bz", "hn", "hrgb".
+  bool ReadEnvironment(const exchange::LineFields& line);
+  bool ReadTextTypes(const exchange::LineFields& line);
+  /// "lgn", "lyn": the name of the pending layer group or layer.
+  bool ReadLayerName(const exchange::LineFields& line);
+  /// The attributes in force: "lg", "ly", "lc", "lt", "lw", "cn$", "cn", "cc", "z1".."z5", "pn".
+  bool ReadAttribute(const exchange::LineFields& line);
+  bool ReadLayerAttribute(const exchange::LineFields& line);
+  bool ReadPenAttribute(const exchange::LineFields& line);
+  bool ReadTextAttribute(const exchange::LineFields& line);
+  /// "hp": an indicated point; "hhp": the point the next entity is tied to.
+  bool ReadIndicatedPoint(const exchange::LineFields& line);
+  /// "pl", "msg", "#": a polyline or a dimension opens, or whatever is open closes.
+  bool ReadPolylineMark(const exchange::LineFields& line);
+  /// "ci", the text kinds, "pt", "BL", "sl", "sc" / "se" / "so" / "sg".
+  bool ReadEntity(const exchange::LineFields& line);
+  bool ReadCircle(const exchange::LineFields& line);
+  /// A text, or the value text that completes a dimension.
+  bool ReadText(const exchange::LineFields& line);
+  void FillReadText(TJwwEntText& t, int kind, const exchange::LineFields& line);
+  bool ReadPoint(const exchange::LineFields& line);
+  bool ReadBlock(const exchange::LineFields& line);
+  bool ReadSolid(const exchange::LineFields& line);
+  void ReadQuadrilateral(double x1, double y1, double x2, double y2, double x3, double y3,
+                         double x4, double y4);
+  void AppendReadSolid(double x1, double y1, double x2, double y2);
+  void AppendReadSolid(double x1, double y1, double x2, double y2, double x3, double y3);
+  bool ReadRoundSolid(const exchange::LineFields& line);
+  /// Four numbers: a segment, or the line of the dimension being assembled.
+  void ReadBareLine(const exchange::LineFields& line);
 
   // ---- Output buffer, state commands, writer (their own .cpp files) ----
   /// SendMem for a line made just for the buffer: moved in, not copied.

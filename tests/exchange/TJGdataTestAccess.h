@@ -47,7 +47,8 @@ class TJGdataTestAccess {
   }
   /// The fields the last ReadLine split its line into.
   std::vector<std::u16string> Fields() const {
-    return std::vector<std::u16string>(g_.r_Field.begin(), g_.r_Field.begin() + g_.r_FieldN);
+    return std::vector<std::u16string>(g_.r_Line.field.begin(),
+                                       g_.r_Line.field.begin() + g_.r_Line.count);
   }
 
  private:
