@@ -33,6 +33,17 @@ TJGdata::TJGdata() { DataInit(); }
 
 TJGdata::~TJGdata() { DataFree(); }
 
+namespace {
+
+// An array with a separate count: no entries in use, none allocated.
+template <class T>
+void Empty(int& count, std::vector<T>& v) {
+  count = 0;
+  v.clear();
+}
+
+}  // namespace
+
 void TJGdata::ResetSentState() {
   w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
   w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
@@ -91,47 +102,29 @@ void TJGdata::DataInit() {
   LayStat.assign(kLayerCount, 0);
   LayName.assign(kLayerCount, std::u16string());
 
-  EntN = 0;
-  EntNo.clear();
-  EntLineN = 0;
-  EntLine.clear();
+  Empty(EntN, EntNo);
+  Empty(EntLineN, EntLine);
   EntSunLine = TJwwEntLine{};
   EntSunLine.att.Col = 1;
   EntSunLine.att.Ltp = 1;
   EntSunLine.x2 = 1.0;
-  EntCircN = 0;
-  EntCirc.clear();
-  EntArcN = 0;
-  EntArc.clear();
-  EntTextN = 0;
-  EntText.clear();
-  EntPntN = 0;
-  EntPnt.clear();
-  EntMarkN = 0;
-  EntMark.clear();
-  EntDimN = 0;
-  EntDim.clear();
-  EntBlkN = 0;
-  EntBlk.clear();
-  EntSld2N = 0;
-  EntSld2.clear();
-  EntSld3N = 0;
-  EntSld3.clear();
-  EntSld4N = 0;
-  EntSld4.clear();
-  EntSldCN = 0;
-  EntSldC.clear();
-  EntSldEN = 0;
-  EntSldE.clear();
-  EntSldON = 0;
-  EntSldO.clear();
-  EntSldGN = 0;
-  EntSldG.clear();
+  Empty(EntCircN, EntCirc);
+  Empty(EntArcN, EntArc);
+  Empty(EntTextN, EntText);
+  Empty(EntPntN, EntPnt);
+  Empty(EntMarkN, EntMark);
+  Empty(EntDimN, EntDim);
+  Empty(EntBlkN, EntBlk);
+  Empty(EntSld2N, EntSld2);
+  Empty(EntSld3N, EntSld3);
+  Empty(EntSld4N, EntSld4);
+  Empty(EntSldCN, EntSldC);
+  Empty(EntSldEN, EntSldE);
+  Empty(EntSldON, EntSldO);
+  Empty(EntSldGN, EntSldG);
 
-  t_MemN = 0;
-  t_Mem.clear();
-  t_PLineN = 0;
-  t_PLine.clear();
+  Empty(t_MemN, t_Mem);
+  Empty(t_PLineN, t_PLine);
 
   aCol = 0;
   aSCol = 0;

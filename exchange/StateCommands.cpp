@@ -9,8 +9,7 @@
 #include "exchange/TJGdata.h"
 #include "util/Text.h"
 
-using exchange::CommandLine;
-using namespace exchange;  // the host's codes and ranges
+using namespace exchange;  // the command line and the host's codes and ranges
 
 namespace {
 
