@@ -4,18 +4,17 @@
 #include "app/AddedDimension.h"
 
 #include <cmath>
-#include <exception>
+#include <new>
 #include <utility>
 
 #include "app/DimText.h"
 #include "app/EndMarkers.h"
+#include "app/Messages.h"
 #include "exchange/TJGdata.h"
 #include "util/Geometry.h"
 
 namespace {
 
-const char16_t kInsideChainMessage[] = u"直前作図した水平寸法線の内側を指定する事は出来ません。";
-const char16_t kZeroLengthMessage[] = u"寸法が「0」になりますので作図出来ません";
 const char16_t kWorkingStatus[] = u"処理中です";
 const char16_t kWritingStatus[] = u"ファイル生成中です";
 
@@ -27,6 +26,8 @@ struct Point {
   double x = 0.0;
   double y = 0.0;
 };
+
+bool Finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 /// p in the frame of the axis angle j about q: the axis direction becomes +x.
 Point ToLocal(Point p, Point q, double j) {
@@ -52,95 +53,146 @@ Point DimensionLineEnd(Point q, Point p3, double j) {
   return FromLocal(Point{q.x, local3.y}, q, j);
 }
 
+struct ExtensionLine {
+  Point from, to;
+};
+
 /// Extension line of the measured point q: from pointGap off q to extOver beyond the dimension
 /// line, on the side of q where the dimension line lies (the positive side when q is on it).
-void EmitExtensionLine(TJGdata& JG, Point q, Point p3, double j, const DimOptions& drawing) {
+ExtensionLine ExtensionLineOf(Point q, Point p3, double j, const DimOptions& drawing) {
   const double y3 = ToLocal(p3, q, j).y;
   const double h = y3 - q.y;
   const double sgn = h >= 0.0 ? 1.0 : -1.0;
-  const Point e1 = FromLocal(Point{q.x, q.y + sgn * drawing.PointGap}, q, j);
-  const Point e2 = FromLocal(Point{q.x, y3 + sgn * drawing.ExtOver}, q, j);
-  JG.S_Attr(kDimensionAttr);
-  JG.S_Line(e1.x, e1.y, e2.x, e2.y);
+  return ExtensionLine{FromLocal(Point{q.x, q.y + sgn * drawing.PointGap}, q, j),
+                       FromLocal(Point{q.x, y3 + sgn * drawing.ExtOver}, q, j)};
 }
 
 AddedDimensionOutcome Refused(AddedDimensionResult result, const char16_t* message) {
   return AddedDimensionOutcome{result, message};
 }
 
-AddedDimensionOutcome Compute(const DimOptions& options, TJGdata& JG, ChainState& chain,
-                              const std::u16string& tempFilePath,
-                              const std::function<void(const std::u16string&)>& setStatus) {
-  const int lgrp = exchange::IsLayerNumber(JG.CurLGrp) ? JG.CurLGrp : 0;
+/// The layer group's scale s and axis angle j the new dimension is drawn in.
+struct Frame {
+  int lgrp = 0;
+  double s = 1.0;
+  double j = 0.0;
+};
+
+Frame FrameOf(const TJGdata& JG) {
+  Frame f;
+  f.lgrp = exchange::IsLayerNumber(JG.CurLGrp) ? JG.CurLGrp : 0;
   // A group scale at or below 1e-10 (zero, negative, unreadable) is none a drawing can have. The
   // settings reader takes such a stored scale for 1, so the chain is placed in scale 1 too, or the
   // next run of either tool would find its points moved.
-  const double groupScale = JG.LGrpScale[static_cast<std::size_t>(lgrp)];
-  const double s = groupScale > util::kGeomEpsilon ? groupScale : 1.0;
-  const double j = JG.Jikukaku;
+  const double groupScale = JG.LGrpScale[static_cast<std::size_t>(f.lgrp)];
+  f.s = groupScale > util::kGeomEpsilon ? groupScale : 1.0;
+  f.j = JG.Jikukaku;
+  return f;
+}
+
+/// The chain in the current scale with its ends ordered along the axis (p1 left, p2 right), the
+/// indicated point, and their local x about p1.
+struct ChainInFrame {
+  Point p1, p2, p3, ip;
+  double iL = 0.0;
+  double p2L = 0.0;
+  bool Finite() const {
+    return ::Finite(p1) && ::Finite(p2) && ::Finite(p3) && ::Finite(ip) && std::isfinite(iL) &&
+           std::isfinite(p2L);
+  }
+};
+
+ChainInFrame ChainOf(const ChainState& chain, const TJGdata& JG, const Frame& f) {
   // The settings reader never yields a scale this small; a chain held elsewhere might.
   const double storedScale = chain.psc > util::kGeomEpsilon ? chain.psc : 1.0;
-
-  Point p1 = Rescaled(chain.p1x, chain.p1y, storedScale, s);
-  Point p2 = Rescaled(chain.p2x, chain.p2y, storedScale, s);
-  const Point p3 = Rescaled(chain.p3x, chain.p3y, storedScale, s);
-  Point ip;
-  if (JG.IPoints.size() > 1) ip = Point{JG.IPoints[1].x, JG.IPoints[1].y};
-
-  // Order the chain's ends along the axis: p1 left, p2 right. Rotating about p1 leaves p1 where
-  // it is, so its own x is its local x.
-  double iL = ToLocal(ip, p1, j).x;
-  double p2L = ToLocal(p2, p1, j).x;
-  if (p1.x > p2L) {
-    std::swap(p1, p2);
-    iL = ToLocal(ip, p1, j).x;
-    p2L = ToLocal(p2, p1, j).x;
+  ChainInFrame c;
+  c.p1 = Rescaled(chain.p1x, chain.p1y, storedScale, f.s);
+  c.p2 = Rescaled(chain.p2x, chain.p2y, storedScale, f.s);
+  c.p3 = Rescaled(chain.p3x, chain.p3y, storedScale, f.s);
+  c.ip = Point{JG.IPoints[1].x, JG.IPoints[1].y};
+  // Rotating about p1 leaves p1 where it is, so its own x is its local x.
+  c.iL = ToLocal(c.ip, c.p1, f.j).x;
+  c.p2L = ToLocal(c.p2, c.p1, f.j).x;
+  if (c.p1.x > c.p2L) {
+    std::swap(c.p1, c.p2);
+    c.iL = ToLocal(c.ip, c.p1, f.j).x;
+    c.p2L = ToLocal(c.p2, c.p1, f.j).x;
   }
+  return c;
+}
 
-  if (p1.x - util::kGeomEpsilon <= iL && iL <= p2L + util::kGeomEpsilon) {
-    return Refused(AddedDimensionResult::RefusedInside, kInsideChainMessage);
+/// The chain now ends at the indicated point; the stored ends stay the outermost ones, left
+/// first, all in the current scale.
+void MoveChain(ChainState& chain, const ChainInFrame& c, bool leftSide, const Frame& f) {
+  const Point left = leftSide ? c.ip : c.p1;
+  const Point right = leftSide ? c.p2 : c.ip;
+  chain.p1x = left.x;
+  chain.p1y = left.y;
+  chain.p2x = right.x;
+  chain.p2y = right.y;
+  chain.p3x = c.p3.x;
+  chain.p3y = c.p3.y;
+  chain.plg = f.lgrp;
+  chain.psc = f.s;
+  chain.pjk = f.j;
+}
+
+/// Everything the dimension draws, computed before anything is emitted.
+struct DimensionDrawing {
+  bool startExtension = false, endExtension = false;
+  ExtensionLine startLine, endLine;
+  DimTextStyle style;
+  std::u16string text;
+  DimTextPlacement place;
+  EndMarkerShape startMarker, endMarker;
+
+  bool Finite() const {
+    auto line = [](bool drawn, const ExtensionLine& e) {
+      return !drawn || (::Finite(e.from) && ::Finite(e.to));
+    };
+    return line(startExtension, startLine) && line(endExtension, endLine) &&
+           std::isfinite(place.tx) && std::isfinite(place.ty) && std::isfinite(place.vx) &&
+           std::isfinite(place.vy) && ShapeIsFinite(startMarker) && ShapeIsFinite(endMarker);
   }
-  const bool leftSide = p1.x - util::kGeomEpsilon > iL;
+};
 
-  // The chain now ends at the indicated point, whatever follows; the stored ends stay the
-  // outermost ones, left first, all in the current scale.
-  const double previousAxis = chain.pjk;
-  if (leftSide) {
-    chain.p1x = ip.x;
-    chain.p1y = ip.y;
-    chain.p2x = p2.x;
-    chain.p2y = p2.y;
-    p2 = p1;
-    p1 = ip;
-  } else {
-    chain.p1x = p1.x;
-    chain.p1y = p1.y;
-    chain.p2x = ip.x;
-    chain.p2y = ip.y;
-    p1 = p2;
-    p2 = ip;
-  }
-  chain.p3x = p3.x;
-  chain.p3y = p3.y;
-  chain.plg = lgrp;
-  chain.psc = s;
-  chain.pjk = j;
-
+DimensionDrawing DrawingOf(const DimOptions& options, const TJGdata& JG, const Frame& f, Point p1,
+                           Point p2, Point p3, Point a, Point b, double length, bool leftSide,
+                           double previousAxis) {
   DimOptions drawing = options;
-  drawing.TextGap = options.TextGap * s;
-  drawing.PointGap = options.PointGap * s;
-  drawing.ExtOver = options.ExtOver * s;
-  drawing.RevOver = options.RevOver * s;
+  drawing.TextGap = options.TextGap * f.s;
+  drawing.PointGap = options.PointGap * f.s;
+  drawing.ExtOver = options.ExtOver * f.s;
+  drawing.RevOver = options.RevOver * f.s;
 
-  const Point a = DimensionLineEnd(p1, p3, j);
-  const Point b = DimensionLineEnd(p2, p3, j);
-  const double length = util::PointDistance(a.x, a.y, b.x, b.y);
-  if (std::fabs(length) < util::kGeomEpsilon) {
-    return Refused(AddedDimensionResult::RefusedZeroLength, kZeroLengthMessage);
-  }
+  DimensionDrawing d;
+  // The old end already carries the previous dimension's extension line, unless the axis has
+  // turned since, so that the old line no longer meets this dimension line squarely.
+  const bool axisUnchanged =
+      std::fabs(util::NormalizeAngle(f.j - previousAxis)) <= util::kGeomEpsilon;
+  d.startExtension = leftSide || !axisUnchanged;
+  d.endExtension = !leftSide || !axisUnchanged;
+  if (d.startExtension) d.startLine = ExtensionLineOf(p1, p3, f.j, drawing);
+  if (d.endExtension) d.endLine = ExtensionLineOf(p2, p3, f.j, drawing);
 
-  if (setStatus) setStatus(kWorkingStatus);
+  d.style = SelectDimTextStyle(options.TextStyle, JG);
+  d.text = MakeDimText(length, options);
+  d.place =
+      PlaceDimText(a.x, a.y, b.x, b.y, d.text, d.style.W, d.style.D, f.s, f.j, drawing.TextGap);
 
+  const bool reversed = MarkersReversed(drawing, f.s, length);
+  const MarkerAngles angles = EndMarkerAngles(a.x, a.y, b.x, b.y, reversed);
+  d.startMarker = ShapeEndMarker(a.x, a.y, angles.start, options.StartKind, reversed, drawing, f.s);
+  d.endMarker = ShapeEndMarker(b.x, b.y, angles.end, options.EndKind, reversed, drawing, f.s);
+  return d;
+}
+
+void EmitExtensionLine(TJGdata& JG, const ExtensionLine& e) {
+  JG.S_Attr(kDimensionAttr);
+  JG.S_Line(e.from.x, e.from.y, e.to.x, e.to.y);
+}
+
+void Emit(TJGdata& JG, const DimOptions& options, const DimensionDrawing& d, Point a, Point b) {
   JG.S_LGrp(JG.CurLGrp);
   JG.S_Lay(JG.CurLay);
   JG.S_Col(JG.CurCol, 0);
@@ -149,37 +201,70 @@ AddedDimensionOutcome Compute(const DimOptions& options, TJGdata& JG, ChainState
   JG.S_Wid(JG.CurWid);
   JG.S_Font(JG.CurFont);
 
-  // The old end already carries the previous dimension's extension line, unless the axis has
-  // turned since, so that the old line no longer meets this dimension line squarely.
-  const bool axisUnchanged =
-      std::fabs(util::NormalizeAngle(j - previousAxis)) <= util::kGeomEpsilon;
-  if (leftSide || !axisUnchanged) EmitExtensionLine(JG, p1, p3, j, drawing);
-  if (!leftSide || !axisUnchanged) EmitExtensionLine(JG, p2, p3, j, drawing);
+  if (d.startExtension) EmitExtensionLine(JG, d.startLine);
+  if (d.endExtension) EmitExtensionLine(JG, d.endLine);
 
-  const DimTextStyle style = SelectDimTextStyle(options.TextStyle, JG);
-  const std::u16string text = MakeDimText(length, options);
-  const DimTextPlacement place =
-      PlaceDimText(a.x, a.y, b.x, b.y, text, style.W, style.D, s, j, drawing.TextGap);
+  const DimTextStyle& style = d.style;
   if (!options.DimObject) {
     JG.S_Attr(kDimensionAttr);
     JG.S_Line(a.x, a.y, b.x, b.y);
     JG.S_Mjs(style.mjs, style.W, style.H, style.D, style.C, 0);
     JG.S_Mbs(kValueTextBase);
     JG.S_Attr(kDimensionAttr);
-    JG.S_Text(kValueTextKind, place.tx, place.ty, place.vx, place.vy, text);
+    JG.S_Text(kValueTextKind, d.place.tx, d.place.ty, d.place.vx, d.place.vy, d.text);
   } else {
     JG.S_Mjs(style.mjs, style.W, style.H, style.D, style.C, 0);
-    JG.S_Dim(a.x, a.y, b.x, b.y, place.tx, place.ty, place.vx, place.vy, text);
+    JG.S_Dim(a.x, a.y, b.x, b.y, d.place.tx, d.place.ty, d.place.vx, d.place.vy, d.text);
   }
 
-  const bool reversed = MarkersReversed(drawing, s, length);
-  const MarkerAngles angles = EndMarkerAngles(a.x, a.y, b.x, b.y, reversed);
-  EmitEndMarker(JG, a.x, a.y, angles.start, options.StartKind, reversed, drawing, s);
+  EmitEndMarker(JG, d.startMarker);
   JG.S_Attr(kDimensionAttr);
-  EmitEndMarker(JG, b.x, b.y, angles.end, options.EndKind, reversed, drawing, s);
+  EmitEndMarker(JG, d.endMarker);
 
   JG.S_Mjs(JG.CurMjs, JG.CurMjsW, JG.CurMjsH, JG.CurMjsD, JG.CurMjsC, 0);
+}
 
+AddedDimensionOutcome Compute(const DimOptions& options, TJGdata& JG, ChainState& chain,
+                              const std::u16string& tempFilePath,
+                              const std::function<void(const std::u16string&)>& setStatus) {
+  // Without the point the user indicated there is nothing to measure to; the host's zeros in
+  // its place would draw a dimension to the origin.
+  if (JG.IPoints.size() < 2 || !JG.IPoints[1].flg) {
+    return Refused(AddedDimensionResult::RefusedNoPoint, msg::kNoIndicatedPoint);
+  }
+  const Frame f = FrameOf(JG);
+  const ChainInFrame c = ChainOf(chain, JG, f);
+  // Arithmetic that overflowed would still write numbers (the writer turns what is not finite
+  // into 0), but not the ones a finite input gave: such a run draws nothing.
+  if (!c.Finite()) return Refused(AddedDimensionResult::RefusedNotFinite, msg::kNotFinite);
+  if (c.p1.x - util::kGeomEpsilon <= c.iL && c.iL <= c.p2L + util::kGeomEpsilon) {
+    return Refused(AddedDimensionResult::RefusedInside, msg::kInsideChain);
+  }
+  const bool leftSide = c.p1.x - util::kGeomEpsilon > c.iL;
+  // From here on p1 is the start end of the new dimension and p2 its far end.
+  const Point p1 = leftSide ? c.ip : c.p2;
+  const Point p2 = leftSide ? c.p1 : c.ip;
+  const Point a = DimensionLineEnd(p1, c.p3, f.j);
+  const Point b = DimensionLineEnd(p2, c.p3, f.j);
+  const double length = util::PointDistance(a.x, a.y, b.x, b.y);
+  if (!Finite(a) || !Finite(b) || !std::isfinite(length)) {
+    return Refused(AddedDimensionResult::RefusedNotFinite, msg::kNotFinite);
+  }
+
+  const ChainState before = chain;
+  MoveChain(chain, c, leftSide, f);
+  if (std::fabs(length) < util::kGeomEpsilon) {
+    return Refused(AddedDimensionResult::RefusedZeroLength, msg::kZeroLength);
+  }
+  const DimensionDrawing drawing =
+      DrawingOf(options, JG, f, p1, p2, c.p3, a, b, length, leftSide, before.pjk);
+  if (!drawing.Finite()) {
+    chain = before;
+    return Refused(AddedDimensionResult::RefusedNotFinite, msg::kNotFinite);
+  }
+
+  if (setStatus) setStatus(kWorkingStatus);
+  Emit(JG, options, drawing, a, b);
   if (setStatus) setStatus(kWritingStatus);
   if (!JG.SaveTempFile(tempFilePath))
     return AddedDimensionOutcome{AddedDimensionResult::WriteFailed, {}};
@@ -193,7 +278,7 @@ AddedDimensionOutcome AddDimension(const DimOptions& options, TJGdata& JG, Chain
                                    const std::function<void(const std::u16string&)>& setStatus) {
   try {
     return Compute(options, JG, chain, tempFilePath, setStatus);
-  } catch (const std::exception&) {
+  } catch (const std::bad_alloc&) {
     // Out of memory while building the commands: the host's file was not replaced.
     return AddedDimensionOutcome{AddedDimensionResult::WriteFailed, {}};
   }

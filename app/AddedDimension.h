@@ -15,10 +15,12 @@ constexpr int kDimensionAttr = exchange::kAttr3;
 
 enum class AddedDimensionResult {
   Done,               ///< commands emitted and the exchange file written
-  WriteFailed,        ///< as Done, but the exchange file could not be replaced (the host keeps
-                      ///< its own); the run goes on as for Done, nothing is shown
+  WriteFailed,        ///< commands emitted, but the exchange file could not be replaced (the host
+                      ///< keeps its own, so nothing is drawn); the chain was moved all the same
   RefusedInside,      ///< the indicated point lies on the chain: nothing emitted, chain unchanged
   RefusedZeroLength,  ///< nothing emitted, but the chain already ends at the indicated point
+  RefusedNoPoint,     ///< JG holds no indicated point 1: nothing emitted, chain unchanged
+  RefusedNotFinite,   ///< a point, length or place overflowed: nothing emitted, chain unchanged
 };
 
 struct AddedDimensionOutcome {
@@ -28,9 +30,9 @@ struct AddedDimensionOutcome {
 };
 
 /// Adds one dimension to the chain, from its nearer outer end to indicated point 1 of JG, and
-/// writes JG's output buffer to tempFilePath. Unless the point lies inside the chain, the chain
-/// is moved on before anything else can refuse: its outer ends (left first) and its line point
-/// in the current scale, with plg, psc and pjk set to JG's layer group, its scale and axis angle.
+/// writes JG's output buffer to tempFilePath. When the dimension is drawn, or refused for its
+/// zero length, the chain is moved on: its outer ends (left first) and its line point in the
+/// current scale, with plg, psc and pjk set to JG's layer group, its scale and axis angle.
 /// setStatus receives the progress texts for the status label and must repaint it at once; it
 /// may be empty. Never throws.
 AddedDimensionOutcome AddDimension(const DimOptions& options, TJGdata& JG, ChainState& chain,

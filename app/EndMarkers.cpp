@@ -48,13 +48,17 @@ MarkerAngles EndMarkerAngles(double ax, double ay, double bx, double by, bool re
   return a;
 }
 
-void EmitEndMarker(TJGdata& JG, double qx, double qy, double angle, int kind, bool reversed,
-                   const DimOptions& options, double s) {
+EndMarkerShape ShapeEndMarker(double qx, double qy, double angle, int kind, bool reversed,
+                              const DimOptions& options, double s) {
+  EndMarkerShape shape;
+  shape.x = qx;
+  shape.y = qy;
+  shape.angle = angle;
   if (reversed && options.RevOver > util::kGeomEpsilon) {
     const long double back = Radians(static_cast<long double>(angle) + 180);
-    JG.S_Attr(kDimensionAttr);
-    JG.S_Line(qx, qy, static_cast<double>(qx + options.RevOver * std::cos(back)),
-              static_cast<double>(qy + options.RevOver * std::sin(back)));
+    shape.prolonged = true;
+    shape.prolongation = {qx, qy, static_cast<double>(qx + options.RevOver * std::cos(back)),
+                          static_cast<double>(qy + options.RevOver * std::sin(back))};
   }
   if (kind == kLineArrow) {
     // The strokes start at the tip and run back against the marker direction, opening to
@@ -62,12 +66,47 @@ void EmitEndMarker(TJGdata& JG, double qx, double qy, double angle, int kind, bo
     const long double strokeLen = static_cast<long double>(options.ArrowLen) * s;
     for (const double delta : {options.ArrowAng, -options.ArrowAng}) {
       const long double dir = Radians(static_cast<long double>(angle) + 180 + delta);
+      shape.strokes[shape.strokeCount++] = {qx, qy,
+                                            static_cast<double>(qx + strokeLen * std::cos(dir)),
+                                            static_cast<double>(qy + strokeLen * std::sin(dir))};
+    }
+    return shape;
+  }
+  shape.scale = options.MarkScale;
+  shape.code = kind;
+  return shape;
+}
+
+bool ShapeIsFinite(const EndMarkerShape& shape) {
+  auto finite = [](const MarkerStroke& m) {
+    return std::isfinite(m.x1) && std::isfinite(m.y1) && std::isfinite(m.x2) && std::isfinite(m.y2);
+  };
+  if (shape.prolonged && !finite(shape.prolongation)) return false;
+  for (int k = 0; k < shape.strokeCount; ++k) {
+    if (!finite(shape.strokes[k])) return false;
+  }
+  return std::isfinite(shape.x) && std::isfinite(shape.y) && std::isfinite(shape.angle);
+}
+
+void EmitEndMarker(TJGdata& JG, const EndMarkerShape& shape) {
+  if (shape.prolonged) {
+    const MarkerStroke& m = shape.prolongation;
+    JG.S_Attr(kDimensionAttr);
+    JG.S_Line(m.x1, m.y1, m.x2, m.y2);
+  }
+  if (shape.strokeCount > 0) {
+    for (int k = 0; k < shape.strokeCount; ++k) {
+      const MarkerStroke& m = shape.strokes[k];
       JG.S_Attr(kDimensionAttr);
-      JG.S_Line(qx, qy, static_cast<double>(qx + strokeLen * std::cos(dir)),
-                static_cast<double>(qy + strokeLen * std::sin(dir)));
+      JG.S_Line(m.x1, m.y1, m.x2, m.y2);
     }
     return;
   }
   JG.S_Attr(kDimensionAttr);
-  JG.S_Mark(qx, qy, options.MarkScale, angle, kind);
+  JG.S_Mark(shape.x, shape.y, shape.scale, shape.angle, shape.code);
+}
+
+void EmitEndMarker(TJGdata& JG, double qx, double qy, double angle, int kind, bool reversed,
+                   const DimOptions& options, double s) {
+  EmitEndMarker(JG, ShapeEndMarker(qx, qy, angle, kind, reversed, options, s));
 }

@@ -27,8 +27,35 @@ struct MarkerAngles {
 };
 MarkerAngles EndMarkerAngles(double ax, double ay, double bx, double by, bool reversed);
 
-/// Emits the group of one end at (qx, qy): the prolongation when reversed, then the marker, each
-/// entity preceded by S_Attr(4). options.RevOver must already be a drawing length; ArrowLen is
-/// paper mm and is scaled by s here; MarkScale goes to the host unscaled.
+/// One straight piece of a marker, drawing coordinates.
+struct MarkerStroke {
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+};
+
+/// What the group of one end draws: the prolongation (when reversed), then either the strokes
+/// of a line arrow or one point marker of the host at (x, y).
+struct EndMarkerShape {
+  bool prolonged = false;
+  MarkerStroke prolongation;
+  int strokeCount = 0;  ///< 2 for a line arrow, 0 for a point marker
+  MarkerStroke strokes[2];
+  double x = 0.0, y = 0.0;  ///< the end itself: where a point marker stands
+  double scale = 1.0;       ///< point marker scale, as entered
+  double angle = 0.0;
+  int code = 0;  ///< point marker code (the kind)
+};
+
+/// The group of one end at (qx, qy). options.RevOver must already be a drawing length;
+/// ArrowLen is paper mm and is scaled by s here; MarkScale goes to the host unscaled.
+EndMarkerShape ShapeEndMarker(double qx, double qy, double angle, int kind, bool reversed,
+                              const DimOptions& options, double s);
+
+/// Whether every coordinate of the shape is a finite number.
+bool ShapeIsFinite(const EndMarkerShape& shape);
+
+/// Emits the shape, each entity preceded by S_Attr(4).
+void EmitEndMarker(TJGdata& JG, const EndMarkerShape& shape);
+
+/// ShapeEndMarker, then EmitEndMarker.
 void EmitEndMarker(TJGdata& JG, double qx, double qy, double angle, int kind, bool reversed,
                    const DimOptions& options, double s);

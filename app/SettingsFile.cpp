@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <vector>
 
 #include "app/Unit1.h"
@@ -30,9 +31,25 @@ void TForm1::OpenDatFile() {
   plg = -1;
   psc = 1.0;
   pjk = 0.0;
+  DatUnreadable = false;
   if (!util::FileIsPresent(DatFile)) return;
+  try {
+    ApplyDatFile();
+  } catch (const std::bad_alloc&) {
+    // A file too big for the memory reads as one that cannot be read: no chain from it.
+    plg = -1;
+    psc = 1.0;
+    pjk = 0.0;
+    DatUnreadable = true;
+  }
+}
+
+void TForm1::ApplyDatFile() {
   const util::LoadedText file = util::LoadTextFile(DatFile);
-  if (!file.ok) return;
+  if (!file.ok) {
+    DatUnreadable = true;
+    return;
+  }
 
   using Rule = std::function<void(const std::u16string&)>;
   auto combo = [](TComboModel& c) {

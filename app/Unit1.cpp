@@ -7,18 +7,12 @@
 #include <vector>
 
 #include "app/AddedDimension.h"
+#include "app/Messages.h"
 #include "app/SettingsFile.h"
 #include "exchange/TJGdata.h"
 #include "util/NumberText.h"
 #include "util/Platform.h"
 #include "util/Text.h"
-
-namespace {
-
-const char16_t kNoChainMessage[] =
-    u"qv41_水平寸法線が一度も実行されていません。先にそちらを実行して下さい。";
-
-}  // namespace
 
 TForm1::TForm1(TForm1View& view) : View(view) {}
 
@@ -30,16 +24,20 @@ void TForm1::FormShow() {
   LabelM.Caption.clear();
   OKflag = false;
   JG = std::make_unique<TJGdata>();
-  JG->OpenTempFile(AppDir + u"JWC_TEMP.TXT");  // a missing file leaves the defaults: fine
+  // A file that cannot be read leaves the defaults, with no indicated point: OK then refuses.
+  JG->OpenTempFile(AppDir + u"JWC_TEMP.TXT");
   JG->S_Init();
   BuildTextTypeList();
   OpenDatFile();  // after the text types, so that its index for ComboBox3 finds them
   View.ModelToControls();
-  if (util::FileIsPresent(DatFile) && plg != -1) {
+  if (DatUnreadable) {
+    View.ShowConfirmMessage(msg::SettingsUnreadable(DatFile));
+  } else if (util::FileIsPresent(DatFile) && plg != -1) {
     View.SetPosition(Fmx, Fmy);
     return;
+  } else {
+    View.ShowConfirmMessage(msg::kNoChain);
   }
-  View.ShowConfirmMessage(kNoChainMessage);
   View.Close();
 }
 
@@ -113,16 +111,27 @@ void TForm1::Button2Click() {
 void TForm1::FormClose() {
   if (Closed) return;  // the computation and the writes must never run twice
   Closed = true;
-  if (OKflag && JG) {
-    View.ControlsToModel();
-    RunGaibuProc();
-    View.GetPosition(Fmx, Fmy);
-    SaveDatFile();
-  }
+  if (OKflag && JG) FinishConfirmedRun();
   JG.reset();
 }
 
-void TForm1::RunGaibuProc() {
+void TForm1::FinishConfirmedRun() {
+  View.ControlsToModel();
+  const AddedDimensionResult result = RunGaibuProc();
+  // Without the host's data the run never began: both files stay as they are.
+  if (result == AddedDimensionResult::RefusedNoPoint) return;
+  View.GetPosition(Fmx, Fmy);
+  const bool settingsSaved = SaveDatFile();
+  // One message at most, once both files have their fate: a lost answer matters more than
+  // settings that could not follow it (the settings then still hold the chain as it was).
+  if (result == AddedDimensionResult::WriteFailed) {
+    View.ShowPlainMessage(msg::AnswerNotWritten(AppDir));
+  } else if (result == AddedDimensionResult::Done && !settingsSaved) {
+    View.ShowPlainMessage(msg::SettingsNotSaved(DatFile));
+  }
+}
+
+AddedDimensionResult TForm1::RunGaibuProc() {
   auto number = [](const TEditModel& edit) { return util::TextToFloat(edit.Text); };
   // A prefix or suffix of nothing but blanks and control characters counts as none. Line breaks
   // and NUL go into the exchange file as blanks, so the text is measured with the blanks too.
@@ -157,12 +166,20 @@ void TForm1::RunGaibuProc() {
                                                        LabelM.Caption = text;
                                                        View.RepaintLabelM();
                                                      });
-  p1x = chain.p1x;
-  p1y = chain.p1y;
-  p2x = chain.p2x;
-  p2y = chain.p2y;
-  p3x = chain.p3x;
-  p3y = chain.p3y;
-  ChainKeptAsRead = outcome.result == AddedDimensionResult::RefusedInside;
+  // The chain moves on only with a drawn dimension (and, as ever, with a zero-length refusal,
+  // whose indicated point is the chain's end already): an answer the host never gets must not
+  // leave qv41.dat continuing from a dimension that is not in the drawing.
+  const bool chainMoved = outcome.result == AddedDimensionResult::Done ||
+                          outcome.result == AddedDimensionResult::RefusedZeroLength;
+  ChainKeptAsRead = !chainMoved;
+  if (chainMoved) {
+    p1x = chain.p1x;
+    p1y = chain.p1y;
+    p2x = chain.p2x;
+    p2y = chain.p2y;
+    p3x = chain.p3x;
+    p3y = chain.p3y;
+  }
   if (!outcome.message.empty()) View.ShowConfirmMessage(outcome.message);
+  return outcome.result;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AddedDimension.h"
 #include "app/FormControls.h"
 #include "app/FormView.h"
 
@@ -26,7 +27,8 @@ class TForm1 : public TForm1Controls {
   /// Cancel: closes without confirming.
   void Button2Click();
   /// Whenever the dialog closes: when confirmed, computes and writes JWC_TEMP.TXT, records the
-  /// position and writes qv41.dat; in every case frees JG.
+  /// position and writes qv41.dat, and tells the user when either could not be written (then
+  /// qv41.dat keeps the chain it had); in every case frees JG.
   void FormClose();
 
   /// Whether every OK check passed (false after Cancel or a refusal).
@@ -39,9 +41,12 @@ class TForm1 : public TForm1Controls {
   friend class TForm1TestAccess;  // lets the tests look at the chain fields
 
   void OpenDatFile();
+  void ApplyDatFile();
   /// False when qv41.dat could not be replaced (the old file is then kept as it was).
   bool SaveDatFile();
-  void RunGaibuProc();
+  /// The close event of a confirmed run: computes, writes both files, tells what failed.
+  void FinishConfirmedRun();
+  AddedDimensionResult RunGaibuProc();
   void BuildTextTypeList();
 
   TForm1View& View;
@@ -49,7 +54,8 @@ class TForm1 : public TForm1Controls {
   std::u16string AppDir;   ///< folder of the executable, with its trailing separator
   std::u16string DatFile;  ///< AppDir + "qv41.dat"
   bool OKflag = false;
-  bool ChainKeptAsRead = false;  ///< the computation refused before moving the chain
+  bool ChainKeptAsRead = false;  ///< the run did not move the chain: qv41.dat keeps it as read
+  bool DatUnreadable = false;    ///< qv41.dat exists but could not be read
   bool Closed = false;           ///< FormClose has run; a second call does nothing
 
   int Fmx = 0, Fmy = 0;         ///< window left and top, screen pixels

@@ -47,7 +47,16 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     } catch (const std::bad_alloc&) {
     }
   };
-  if (!util::ReadTextLines(fn, encoding, readLine, makeRoom)) return false;
+  try {
+    if (!util::ReadTextLines(fn, encoding, readLine, makeRoom)) return false;
+  } catch (const std::bad_alloc&) {
+    // A file too big for the memory reads as one that cannot be read: nothing of what fitted
+    // stays, so no caller can take half a selection for the whole.
+    DataFree();
+    DataInit();
+    RGB.fill(0);
+    return false;
+  }
   if (encoding == util::TextEncoding::Utf8Bom) MojiCode = true;
   return true;
 }

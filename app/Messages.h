@@ -1,0 +1,49 @@
+#pragma once
+// Every message box text of the tool outside the OK checks (whose texts stand in their table
+// beside the control each names). A notice comes in the plain box, a refusal of the computation
+// or of the start in the confirmation box; each says what happened, then on a line of its own
+// what to do. Texts that name a file are put together by the functions below.
+
+#include <string>
+
+namespace msg {
+
+/// Start, confirmation box: qv41.dat holds no chain to continue.
+inline constexpr char16_t kNoChain[] =
+    u"qv41_水平寸法線が一度も実行されていません。先にそちらを実行して下さい。";
+
+/// Computation, confirmation box: the indicated point lies on the chain.
+inline constexpr char16_t kInsideChain[] =
+    u"直前作図した水平寸法線の内側を指定する事は出来ません。";
+
+/// Computation, confirmation box: the new dimension would have no length.
+inline constexpr char16_t kZeroLength[] = u"寸法が「0」になりますので作図出来ません";
+
+/// Computation, confirmation box: the host's file could not be read (missing, locked, not
+/// text, too large for the memory) or holds no indicated point 1.
+inline constexpr char16_t kNoIndicatedPoint[] =
+    u"Jw_cadから渡されたデータ（JWC_TEMP.TXT）を読み込めないか、指示点がありません。\n"
+    u"Jw_cadで点を指示し直し、選択した図形が多いときは減らしてから、もう一度実行して下さい。";
+
+/// Computation, confirmation box: a point, length or place left the range of numbers.
+inline constexpr char16_t kNotFinite[] =
+    u"座標の値が大きすぎるため、寸法を計算出来ません。\n"
+    u"指示点と、前回作図した寸法線の位置を確かめて下さい。";
+
+/// Close, plain box: the answer could not be written to the host's file in toolFolder (with
+/// its trailing separator); nothing will be drawn.
+std::u16string AnswerNotWritten(const std::u16string& toolFolder);
+
+/// Close, plain box: the answer was written, but the settings file datFile was not saved, so
+/// it still holds the chain without this dimension.
+std::u16string SettingsNotSaved(const std::u16string& datFile);
+
+/// Start, confirmation box: the settings file datFile exists but could not be read.
+std::u16string SettingsUnreadable(const std::u16string& datFile);
+
+/// Last resort, plain box: a fault nothing else caught ends the tool.
+inline constexpr char16_t kUnexpectedEnd[] =
+    u"メモリ不足などの予期しないエラーのため、qv42を終了します。\n"
+    u"Jw_cadで作図されたかどうかを確かめてから、もう一度実行して下さい。";
+
+}  // namespace msg
