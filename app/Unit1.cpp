@@ -171,7 +171,6 @@ AddedDimensionResult TForm1::RunGaibuProc() {
   // leave qv41.dat continuing from a dimension that is not in the drawing.
   const bool chainMoved = outcome.result == AddedDimensionResult::Done ||
                           outcome.result == AddedDimensionResult::RefusedZeroLength;
-  ChainKeptAsRead = !chainMoved;
   if (chainMoved) {
     p1x = chain.p1x;
     p1y = chain.p1y;
@@ -179,6 +178,10 @@ AddedDimensionResult TForm1::RunGaibuProc() {
     p2y = chain.p2y;
     p3x = chain.p3x;
     p3y = chain.p3y;
+    // The chain now lies in the current layer group, and qv41.dat says so as the host has it.
+    plg = JG->CurLGrp;
+    psc = exchange::IsLayerNumber(plg) ? JG->LGrpScale[static_cast<std::size_t>(plg)] : 1.0;
+    pjk = JG->Jikukaku;
   }
   if (!outcome.message.empty()) View.ShowConfirmMessage(outcome.message);
   return outcome.result;

@@ -39,9 +39,9 @@ class TForm1 : public TForm1Controls {
 
  private:
   friend class TForm1TestAccess;  // lets the tests look at the chain fields
+  friend struct DatFileTable;     // the lines of qv41.dat are these fields
 
   void OpenDatFile();
-  void ApplyDatFile();
   /// False when qv41.dat could not be replaced (the old file is then kept as it was).
   bool SaveDatFile();
   /// The close event of a confirmed run: computes, writes both files, tells what failed.
@@ -54,9 +54,8 @@ class TForm1 : public TForm1Controls {
   std::u16string AppDir;   ///< folder of the executable, with its trailing separator
   std::u16string DatFile;  ///< AppDir + "qv41.dat"
   bool OKflag = false;
-  bool ChainKeptAsRead = false;  ///< the run did not move the chain: qv41.dat keeps it as read
-  bool DatUnreadable = false;    ///< qv41.dat exists but could not be read
-  bool Closed = false;           ///< FormClose has run; a second call does nothing
+  bool DatUnreadable = false;  ///< qv41.dat exists but could not be read
+  bool Closed = false;         ///< FormClose has run; a second call does nothing
 
   int Fmx = 0, Fmy = 0;         ///< window left and top, screen pixels
   int plg = -1;                 ///< layer group of the last dimension; -1: no chain read
