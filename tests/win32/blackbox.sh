@@ -3,11 +3,16 @@
 # name has Japanese characters and a blank, keys pressed with xdotool. Checks what the tool leaves
 # in its folder, byte for byte, and saves screenshots of the dialog and of a message box.
 #
-# Usage: blackbox.sh <qv42.exe> <work folder under build/>
+# Then the faults of the real system after the dialog opened (a read-only folder, a full disk, a
+# file held by another program, a file replaced by a folder): each box read back, both files
+# compared byte for byte.
+#
+# Usage: blackbox.sh <qv42.exe> <work folder under build/> <FaultHelper.exe>
 set -uo pipefail
 
 exe="$(readlink -f "$1")"
 work="$(mkdir -p "$2" && cd "$2" && pwd)"
+helper="$(readlink -f "$3")"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 golden="$root/tests/fixtures/golden"
 shots="$work/screenshots"
@@ -215,6 +220,160 @@ if [ -n "$id" ]; then
 fi
 check "qv42.bat: cmd returns after the tool" ended "$bat_pid"
 check "qv42.bat: JWC_TEMP.TXT holds the answer" same "$tool/JWC_TEMP.TXT" "$golden/right_side/after/JWC_TEMP.TXT"
+
+# === Faults of the real system, after the dialog opened; then OK. ===
+# The tool folder as the tool sees it, and the texts its boxes must show.
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+app_dir="$(winpath "$tool")\\"
+answer_lost="作図データを「${app_dir}JWC_TEMP.TXT」に書き込めなかったため、寸法は作図されません。
+フォルダが読み取り専用でないか、ディスクに空きがあるか、ほかのソフトがファイルを開いていないかを確かめてから、もう一度実行して下さい。"
+settings_lost="寸法は作図しましたが、設定ファイル「${app_dir}qv41.dat」を保存出来ませんでした。次回はこの寸法の前から続きます。
+ファイルを書き込めるようにし、Jw_cadで今回の作図を元に戻してから、もう一度実行して下さい。"
+no_point="Jw_cadから渡されたデータ（JWC_TEMP.TXT）を読み込めないか、指示点がありません。
+Jw_cadで点を指示し直し、選択した図形が多いときは減らしてから、もう一度実行して下さい。"
+fault_table="$work/faults.md"
+printf '| fault | box | JWC_TEMP.TXT | qv41.dat | left in the folder |\n|---|---|---|---|---|\n' >"$fault_table"
+
+mounted=0
+unmount_tool() {
+  while [ "$mounted" -gt 0 ]; do umount "$tool" 2>/dev/null || umount -l "$tool"; mounted=$((mounted - 1)); done
+}
+trap 'unmount_tool; finish' EXIT
+
+# can_mount: whether this user may mount (root in most containers); the faults that need it are
+# skipped, and said so, where it may not.
+probe="$work/mount-probe"
+mkdir -p "$probe"
+if mount -t tmpfs -o size=64k tmpfs "$probe" 2>/dev/null; then umount "$probe"; can_mount=1; else can_mount=0; fi
+
+# describe <path> <golden file>: what a file is now, for the table
+describe() {
+  if [ -d "$1" ]; then echo "a folder, as the fault left it"
+  elif [ ! -e "$1" ]; then echo "missing"
+  elif cmp -s "$1" "$golden/right_side/before/$2"; then echo "as before"
+  elif cmp -s "$1" "$golden/right_side/after/$2"; then echo "the answer"
+  else echo "changed"; fi
+}
+
+# Files in the tool folder beyond the tool and its two files (the fault's own fillers aside).
+leftovers() { (cd "$tool" && ls -A | grep -vxE 'qv42\.exe|JWC_TEMP\.TXT|qv41\.dat|filler.*' | tr '\n' ' '); }
+
+# fault_run <label> <inject command> <box title> <expected text> <JWC_TEMP.TXT> <qv41.dat>
+#   Opens the dialog on right_side, runs the inject command, presses Enter (OK), reads the box
+#   back, dismisses it; then each file must be "before", "after" or "folder".
+fault_run() {
+  local label="$1" inject="$2" box_title="$3" expected="$4" want_temp="$5" want_dat="$6"
+  start_tool
+  local id text=""
+  id="$(window "$title")"
+  check "$label: the dialog opens" [ -n "$id" ]
+  if [ -n "$id" ]; then
+    eval "$inject"
+    press "$id" Return
+    text="$(cd "$work" && "$WINE" "$helper" box "$box_title" 2>/dev/null)"
+    check "$label: the box says what happened and what to do" [ "$text" = "$expected" ]
+    [ "$text" = "$expected" ] || printf '  box text: %s\n' "$text"
+    local box
+    box="$(xdotool search --onlyvisible --name "^$box_title\$" 2>/dev/null | grep -vx "$id" | tail -n 1)"
+    [ -n "$box" ] && press "$box" Return
+  fi
+  check "$label: the tool ends" ended "$tool_pid"
+  local file want
+  for file in JWC_TEMP.TXT qv41.dat; do
+    want="$want_temp"; [ "$file" = qv41.dat ] && want="$want_dat"
+    case "$want" in
+      folder) check "$label: $file is still the folder" [ -d "$tool/$file" ] ;;
+      *) check "$label: $file $want" same "$tool/$file" "$golden/right_side/$want/$file" ;;
+    esac
+  done
+  check "$label: no temporary file left" [ -z "$(leftovers)" ]
+  local shown="none"
+  [ -n "$text" ] && shown="${text%%$'\n'*}"
+  printf '| %s | %s | %s | %s | %s |\n' "$label" "$shown" "$(describe "$tool/JWC_TEMP.TXT" JWC_TEMP.TXT)" \
+    "$(describe "$tool/qv41.dat" qv41.dat)" "$(leftovers)" >>"$fault_table"
+  stop_tool
+}
+
+# The box titles: notices in the plain box (the application's title), refusals in "確認".
+plain="$title"
+
+if [ "$can_mount" -eq 1 ]; then
+  prepare right_side JWC_TEMP.TXT qv41.dat
+  fault_run "read-only tool folder (bind remount)" \
+    'mount --bind "$tool" "$tool" && mounted=$((mounted + 1)) && mount -o remount,bind,ro "$tool"' \
+    "$plain" "$answer_lost" before before
+  unmount_tool
+
+  for kind in "disk full:size=16m" "no inodes left:nr_inodes=64"; do
+    label="${kind%%:*}" options="${kind#*:}"
+    rm -rf "$tool"; mkdir -p "$tool"
+    mount -t tmpfs -o "$options" tmpfs "$tool" && mounted=$((mounted + 1))
+    cp "$exe" "$tool/qv42.exe"
+    cp "$golden/right_side/before/JWC_TEMP.TXT" "$golden/right_side/before/qv41.dat" "$tool/"
+    if [ "$label" = "disk full" ]; then
+      fill='dd if=/dev/zero of="$tool/filler" bs=64k 2>/dev/null; true'
+    else
+      fill='for n in $(seq 200); do : 2>/dev/null >"$tool/filler$n" || break; done'
+    fi
+    fault_run "$label (tmpfs)" "$fill" "$plain" "$answer_lost" before before
+    unmount_tool
+  done
+else
+  echo "skip: read-only folder, full disk, no inodes (this user may not mount)"
+fi
+
+# Another program holds a file open without sharing (FaultHelper, under the same Wine).
+hold_file() {  # hold_file <name>: starts the holder and waits until it holds
+  : >"$work/hold.out"
+  (cd "$work" && exec "$WINE" "$helper" hold "${app_dir}$1" 60) >"$work/hold.out" 2>>"$work/wine.log" &
+  holder=$!
+  for _ in $(seq 150); do grep -q held "$work/hold.out" && return 0; sleep 0.2; done
+  return 1
+}
+release() { kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null; }
+
+prepare right_side JWC_TEMP.TXT qv41.dat
+fault_run "JWC_TEMP.TXT held open without sharing" 'hold_file JWC_TEMP.TXT' \
+  "$plain" "$answer_lost" before before
+release
+prepare right_side JWC_TEMP.TXT qv41.dat
+fault_run "qv41.dat held open without sharing" 'hold_file qv41.dat' \
+  "$plain" "$settings_lost" after before
+release
+
+# A file replaced by a folder while the dialog is open.
+prepare right_side JWC_TEMP.TXT qv41.dat
+fault_run "JWC_TEMP.TXT replaced by a folder" 'rm "$tool/JWC_TEMP.TXT" && mkdir "$tool/JWC_TEMP.TXT"' \
+  "$plain" "$answer_lost" folder before
+prepare right_side JWC_TEMP.TXT qv41.dat
+fault_run "qv41.dat replaced by a folder" 'rm "$tool/qv41.dat" && mkdir "$tool/qv41.dat"' \
+  "$plain" "$settings_lost" after folder
+
+# Read-only files (the attribute): a user who set it meant it, so the file is kept.
+prepare right_side JWC_TEMP.TXT qv41.dat
+fault_run "read-only JWC_TEMP.TXT" 'chmod a-w "$tool/JWC_TEMP.TXT"' "$plain" "$answer_lost" before before
+prepare right_side JWC_TEMP.TXT qv41.dat
+fault_run "read-only qv41.dat" 'chmod a-w "$tool/qv41.dat"' "$plain" "$settings_lost" after before
+
+# The host's file missing: OK refuses, nothing is written or created.
+prepare right_side qv41.dat
+start_tool
+id="$(window "$title")"
+check "no JWC_TEMP.TXT: the dialog opens" [ -n "$id" ]
+if [ -n "$id" ]; then
+  press "$id" Return
+  text="$(cd "$work" && "$WINE" "$helper" box "確認" 2>/dev/null)"
+  check "no JWC_TEMP.TXT: OK refuses with its own box" [ "$text" = "$no_point" ]
+  box="$(window "確認")"
+  [ -n "$box" ] && press "$box" Return
+fi
+check "no JWC_TEMP.TXT: the tool ends" ended "$tool_pid"
+check "no JWC_TEMP.TXT: none created" absent "$tool/JWC_TEMP.TXT"
+check "no JWC_TEMP.TXT: qv41.dat untouched" same "$tool/qv41.dat" "$golden/right_side/before/qv41.dat"
+printf '| %s | %s | %s | %s | %s |\n' "JWC_TEMP.TXT missing" "${text%%$'\n'*}" \
+  "$(describe "$tool/JWC_TEMP.TXT" JWC_TEMP.TXT)" "$(describe "$tool/qv41.dat" qv41.dat)" "$(leftovers)" >>"$fault_table"
+stop_tool
+echo "faults: $fault_table"
 
 echo "screenshots: $shots"
 echo "$passed passed, $failed failed"
