@@ -3,8 +3,9 @@
 // open). The input is the settings file, one byte 0x1E, then the exchange file; without that byte
 // it is all settings and the host wrote no exchange file.
 //
-// Whatever the two files held: a refused or cancelled run leaves both byte for byte; a confirmed
-// run writes a settings file of 31 sound lines, and an exchange file (unless the computation
+// Whatever the two files held: a refused or cancelled run leaves both byte for byte, and so does
+// OK without an indicated point in the exchange file; any other confirmed run writes a settings
+// file of 31 sound lines, and an exchange file (unless the computation
 // refused) of commands with no line break inside and no non-finite number; no temporary file is
 // left in the folder.
 #include <dirent.h>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Messages.h"
 #include "app/Unit1.h"
 #include "exchange/TJGdata.h"
 #include "fuzz/FuzzChecks.h"
@@ -122,6 +124,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Check(view.CloseCalls == 1 && !form.JG);
+  if (view.Messages.size() == 1 && view.Messages[0].text == util::ToUtf8(msg::kNoIndicatedPoint)) {
+    // Without the host's point the run never began: neither file is touched.
+    Check(view.Messages[0].confirmation);
+    unchanged();
+    return 0;
+  }
 
   const std::optional<std::string> savedDat = FileBytes(datPath);
   Check(savedDat.has_value());

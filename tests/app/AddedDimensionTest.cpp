@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -365,6 +366,80 @@ TEST_F(AddDimensionTest, ReversedPointMarkersAreProlongedByTheScaledDistance) {
               {"z3", "~100000 50000 99800 50000", "z3", "~pt 100000 50000 2 0 2", "z3", "z3",
                "~101000 50000 101200 50000", "z3", "~pt 101000 50000 2 180 1"},
               1e-6);
+}
+
+TEST_F(AddDimensionTest, UnusableInputsAreRefusedAndChangeNothing) {
+  const char kNoPoint[] =
+      "Jw_cadから渡されたデータ（JWC_TEMP.TXT）を読み込めないか、指示点がありません。\n"
+      "Jw_cadで点を指示し直し、選択した図形が多いときは減らしてから、もう一度実行して下さい。";
+  const char kNotFinite[] =
+      "座標の値が大きすぎるため、寸法を計算出来ません。\n"
+      "指示点と、前回作図した寸法線の位置を確かめて下さい。";
+  constexpr double kMax = 1.7976931348623157e308;
+  struct Case {
+    const char* label;
+    std::function<void(TJGdata&, ChainState&)> arrange;
+    double ix, iy;
+    bool pointGiven;
+    AddedDimensionResult result;
+    const char* message;
+  };
+  const Case cases[] = {
+      // Without the point, the zeros in its place would draw a dimension to the origin.
+      {"no indicated point, chain away from the origin",
+       [](TJGdata&, ChainState& c) {
+         c.p1x = 5000;
+         c.p2x = 6000;
+       },
+       0, 0, false, AddedDimensionResult::RefusedNoPoint, kNoPoint},
+      {"a chain stored at a tiny scale, reused at a huge one",
+       [](TJGdata& jg, ChainState& c) {
+         jg.LGrpScale[0] = 1e300;
+         c.psc = 1e-8;
+       },
+       -1e300, 0, true, AddedDimensionResult::RefusedNotFinite, kNotFinite},
+      {"a dimension longer than the largest number",
+       [](TJGdata&, ChainState& c) {
+         c.p1x = 1e308;
+         c.p2x = 1.5e308;
+       },
+       -1e308, 0, true, AddedDimensionResult::RefusedNotFinite, kNotFinite},
+      {"a point that overflows once turned to the axis",
+       [](TJGdata& jg, ChainState& c) { jg.Jikukaku = c.pjk = 45; }, kMax, kMax, true,
+       AddedDimensionResult::RefusedNotFinite, kNotFinite},
+  };
+  const std::string hostWrote = "hq\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Reset();
+    WriteBytes(tempFile_, hostWrote);
+    c.arrange(jg_, chain_);
+    const ChainState before = chain_;
+    AddedDimensionOutcome out;
+    if (c.pointGiven) {
+      out = Run(c.ix, c.iy);
+    } else {
+      out = AddDimension(options_, jg_, chain_, util::FromUtf8(tempFile_.u8string()), nullptr);
+    }
+    EXPECT_EQ(out.result, c.result);
+    EXPECT_EQ(util::ToUtf8(out.message), c.message);
+    EXPECT_EQ(jg_.t_MemN, 0) << "nothing emitted";
+    EXPECT_TRUE(statuses_.empty());
+    EXPECT_EQ(ReadBytes(tempFile_), hostWrote);
+    ExpectChain(before.p1x, before.p1y, before.p2x, before.p2y, before.p3x, before.p3y);
+    EXPECT_EQ(chain_.psc, before.psc);
+    EXPECT_EQ(chain_.pjk, before.pjk);
+  }
+}
+
+TEST_F(AddDimensionTest, HugeButFiniteGeometryIsStillDrawn) {
+  // Near the largest number, but every point, length and place stays finite.
+  const AddedDimensionOutcome out = Run(1e307, 0);
+  EXPECT_EQ(out.result, AddedDimensionResult::Done);
+  ExpectChain(0, 0, 1e307, 0, 500, 500);
+  const std::vector<std::string> lines = EmittedLines(jg_);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "1000 500 1E307 500"), lines.end())
+      << "the dimension line stays horizontal";
 }
 
 }  // namespace
