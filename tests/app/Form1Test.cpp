@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Messages.h"
 #include "exchange/TJGdata.h"
 #include "support/FormOnFiles.h"
 #include "support/HostFileLines.h"
@@ -418,11 +419,14 @@ TEST_F(Form1Test, FailedAnswerStillSavesTheSettings) {
     });
     shown->form.Button1Click();
   }
-  EXPECT_TRUE(shown->view.Messages.empty()) << "a failed write is not reported";
+  ASSERT_EQ(shown->view.Messages.size(), 1u);
+  EXPECT_EQ(shown->view.Messages[0].text,
+            util::ToUtf8(msg::AnswerNotWritten(shown->folder.AppDir())));
   EXPECT_EQ(ReadBytes(shown->folder.File("JWC_TEMP.TXT")), *tempBefore);
   const std::vector<std::string> dat = SavedDat();
   ASSERT_EQ(dat.size(), settings::kLineCount);
-  EXPECT_EQ(dat[settings::kChainEnd2X], "1500");
+  EXPECT_EQ(dat[settings::kChainEnd2X], "1000")
+      << "the chain does not continue from a dimension never drawn";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Write faults through the platform seam, at every byte of the two files a confirmed run writes
 // and at their final replace: the file being written stays byte for byte as it was, no temporary
-// file is left, the caller hears of it, and the other file is still written.
+// file is left, the caller hears of it, the user is told, and the other file is still written
+// (the settings then keep the chain when the answer was lost).
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Messages.h"
 #include "exchange/TJGdata.h"
 #include "support/FormOnFiles.h"
 #include "support/Seams.h"
@@ -100,9 +102,16 @@ TEST(WriteFaultTest, ConfirmedRunLosesNothingWhereverAWriteFails) {
           EXPECT_EQ(plan.Started(), 2) << "both files are written, whichever fails";
         }
         EXPECT_TRUE(own.form.Confirmed());
-        EXPECT_TRUE(own.view.Messages.empty()) << "a failed write shows no message";
+        // One plain box tells which file failed. A lost answer keeps the chain in the settings
+        // as it was (nothing else changed in these runs), so both files keep their old bytes.
+        const std::u16string dir = own.folder.AppDir();
+        const std::u16string told =
+            save == 0 ? msg::AnswerNotWritten(dir) : msg::SettingsNotSaved(dir + u"qv41.dat");
+        ASSERT_EQ(own.view.Messages.size(), 1u);
+        EXPECT_FALSE(own.view.Messages[0].confirmation);
+        EXPECT_EQ(own.view.Messages[0].text, util::ToUtf8(told));
         EXPECT_EQ(ReadBytes(own.folder.File("JWC_TEMP.TXT")), save == 0 ? before.temp : after.temp);
-        EXPECT_EQ(ReadBytes(own.folder.File("qv41.dat")), save == 1 ? before.dat : after.dat);
+        EXPECT_EQ(ReadBytes(own.folder.File("qv41.dat")), before.dat);
         EXPECT_EQ(own.folder.Entries(), kBothFiles) << "no temporary file is left";
         if (HasFailure()) return;  // one broken offset tells it all; the rest would repeat it
       }
