@@ -35,6 +35,7 @@ bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const Tex
 /// Writes lines with CR LF after each, as UTF-8 with BOM (utf8 true) or in the ANSI code page,
 /// atomically: a temporary file in the same folder, flushed, then moved over the target.
 /// On failure the old file stays byte for byte, no temporary file remains, and false is returned.
+/// On Windows a read-only target is never replaced: that fails like any other write.
 bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>& lines, bool utf8);
 
 /// Whether a file (not a folder) of that name exists, links followed; false for an empty name.

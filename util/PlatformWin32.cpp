@@ -112,6 +112,10 @@ std::string EncodeAnsi(const std::u16string& text) {
 
 bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>& lines, bool utf8) {
   if (path.empty()) return false;
+  // A read-only file is one its owner chose to keep. Windows refuses to move another over it,
+  // Wine does not: asked first, the file is kept on both, and the caller tells the user.
+  const DWORD target = GetFileAttributesW(Wide(path));
+  if (target != INVALID_FILE_ATTRIBUTES && (target & FILE_ATTRIBUTE_READONLY)) return false;
   const std::u16string temporary = detail::TemporaryNameFor(path, GetCurrentProcessId());
 
   ScopedHandle file(CreateFileW(Wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_NEW,

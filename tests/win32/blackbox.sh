@@ -229,6 +229,8 @@ answer_lost="作図データを「${app_dir}JWC_TEMP.TXT」に書き込めなか
 フォルダが読み取り専用でないか、ディスクに空きがあるか、ほかのソフトがファイルを開いていないかを確かめてから、もう一度実行して下さい。"
 settings_lost="寸法は作図しましたが、設定ファイル「${app_dir}qv41.dat」を保存出来ませんでした。次回はこの寸法の前から続きます。
 ファイルを書き込めるようにし、Jw_cadで今回の作図を元に戻してから、もう一度実行して下さい。"
+settings_unreadable="設定ファイル「${app_dir}qv41.dat」を読み込めませんでした。
+ほかのソフトがファイルを開いていないかを確かめてから、もう一度実行して下さい。"
 no_point="Jw_cadから渡されたデータ（JWC_TEMP.TXT）を読み込めないか、指示点がありません。
 Jw_cadで点を指示し直し、選択した図形が多いときは減らしてから、もう一度実行して下さい。"
 fault_table="$work/faults.md"
@@ -340,6 +342,27 @@ prepare right_side JWC_TEMP.TXT qv41.dat
 fault_run "qv41.dat held open without sharing" 'hold_file qv41.dat' \
   "$plain" "$settings_lost" after before
 release
+
+# qv41.dat held already when the tool starts: the start is refused, naming the file.
+prepare right_side JWC_TEMP.TXT qv41.dat
+if hold_file qv41.dat; then
+  start_tool
+  text="$(cd "$work" && "$WINE" "$helper" box "確認" 2>/dev/null)"
+  check "qv41.dat held at the start: the box names it" [ "$text" = "$settings_unreadable" ]
+  box="$(window "確認")"
+  [ -n "$box" ] && press "$box" Return
+  check "qv41.dat held at the start: the tool ends" ended "$tool_pid"
+  release
+  for file in JWC_TEMP.TXT qv41.dat; do
+    check "qv41.dat held at the start: $file untouched" same "$tool/$file" "$golden/right_side/before/$file"
+  done
+  printf '| %s | %s | %s | %s | %s |\n' "qv41.dat held at the start" "${text%%$'\n'*}" \
+    "$(describe "$tool/JWC_TEMP.TXT" JWC_TEMP.TXT)" "$(describe "$tool/qv41.dat" qv41.dat)" "$(leftovers)" >>"$fault_table"
+  stop_tool
+else
+  check "qv41.dat held at the start: the holder holds" false
+  release
+fi
 
 # A file replaced by a folder while the dialog is open.
 prepare right_side JWC_TEMP.TXT qv41.dat
