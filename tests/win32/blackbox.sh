@@ -240,7 +240,7 @@ mounted=0
 unmount_tool() {
   while [ "$mounted" -gt 0 ]; do umount "$tool" 2>/dev/null || umount -l "$tool"; mounted=$((mounted - 1)); done
 }
-trap 'unmount_tool; finish' EXIT
+at_exit unmount_tool
 
 # can_mount: whether this user may mount (root in most containers); the faults that need it are
 # skipped, and said so, where it may not.
