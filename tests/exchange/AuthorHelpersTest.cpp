@@ -1,4 +1,4 @@
-// What the library offers tool authors beyond the spec's interface: the host's current
+// The conveniences for tool authors on top of TJGdata's own methods: the host's current
 // attributes as one record, views of the entries in use, and whether a re-emission was stopped.
 #include <gtest/gtest.h>
 
