@@ -70,20 +70,22 @@ bool ReadDrawing(const std::vector<std::string>& files, TJGdata& jg, std::string
   std::vector<std::u16string> lines;
   std::vector<HostPiece> deletedPieces;
   HostPiece lastHost;
-  bool haveHost = false, controlled = false;
+  bool haveHost = false, controlled = false, afterHost = false;
   for (const std::string& file : files) {
     util::LoadedText text = util::LoadTextFile(util::FromUtf8(file));
     if (!text.ok) {
       error = (util::FileIsPresent(util::FromUtf8(file)) ? "cannot read " : "no file ") + file;
       return false;
     }
-    if (!text.lines.empty() && text.lines[0] == u"hq" && text.lines.size() > 1) {
+    if (!afterHost && !text.lines.empty() && text.lines[0] == u"hq" && text.lines.size() > 1) {
       lastHost = {lines.size(), lines.size() + text.lines.size()};
-      haveHost = true;
+      haveHost = afterHost = true;
       lines.insert(lines.end(), text.lines.begin(), text.lines.end());
       continue;
     }
+    afterHost = false;
     AnswerControl control = ReadAnswerControl(text.lines);
+    if (notes != nullptr) notes->notExecuted = control.notExecuted;
     controlled = controlled || control.drawn.size() != text.lines.size();
     if (control.deleteSelection && haveHost) deletedPieces.push_back(lastHost);
     if (notes != nullptr) {

@@ -17,12 +17,15 @@ struct DrawingNotes {
   std::vector<bool> deleted;
   /// What the host would have shown: 未実行, messages, deletions, one line each.
   std::vector<std::string> shown;
+  /// The last answer was 未実行 (it still starts with "hq"): the host labels its drawing so.
+  bool notExecuted = false;
 };
 
 /// Reads the files in order into jg as if they were one exchange file, so that an environment
 /// given early (scales, text types) applies to the entities that follow. A file that starts
-/// with "hq" and goes on is a host's file; a file of "hq" alone is an answer of 未実行; any
-/// other file is an answer, whose control records (hd, he, h#, hr, h/) are acted on as the host
+/// with "hq" and goes on is a host's file, unless it follows a host's file: then it is that
+/// file's answer, the host's own file left as it was, and 未実行 like an answer of "hq" alone;
+/// any other file is an answer, whose control records (hd, he, h#, hr, h/) are acted on as the host
 /// does rather than drawn. False, with the reason in error, when a file is missing or cannot be
 /// read.
 bool ReadDrawing(const std::vector<std::string>& files, TJGdata& jg, std::string& error,

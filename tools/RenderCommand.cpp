@@ -46,6 +46,7 @@ bool RenderDrawing(const RenderRequest& request, std::string& svg, std::string& 
   canvas.BeginGroup("drawing");
   DrawStore(canvas, jg, notes.deleted);
   canvas.EndGroup();
+  if (notes.notExecuted) canvas.CornerLabel(u"未実行");
   svg = canvas.Document(request.pixelWidth, kMarginMm * mm);
   return true;
 }
@@ -92,9 +93,10 @@ int RenderCommand(const std::vector<std::string>& args, std::ostream& out, std::
         "scale with y pointing up.\n"
         "\n"
         "As the host does with an answer: \"hd\" deletes the selection of the host's file before\n"
-        "it, an answer of \"hq\" alone is 未実行 and draws nothing, \"he\" and \"h#\" messages "
-        "are\n"
-        "shown (printed here), and everything else is drawn on top.");
+        "it; an answer of \"hq\" alone, or a file still starting with \"hq\" right after the\n"
+        "host's file (the tool left it as it was), is 未実行: nothing of it is drawn and the\n"
+        "picture says 未実行 in its upper-left corner; \"he\" and \"h#\" messages are shown\n"
+        "(printed here), and everything else is drawn on top.");
     return kExitOk;
   }
   if (request.files.empty()) ThrowUsage("FILE", "is needed: at least one exchange file to draw");

@@ -200,9 +200,34 @@ void SvgCanvas::RingSector(const std::string& cls, Point centre, double r, doubl
   Element("path", cls, "d=\"" + d + "\" fill-rule=\"evenodd\"", style);
 }
 
+namespace {
+
+/// The height of a corner label, in pixels of the picture.
+constexpr double kCornerLabelPixels = 14.0;
+/// Japanese fonts a Linux machine has, behind the host's font when it is named.
+constexpr char kFallbackFonts[] = "IPAGothic, 'IPAexGothic', sans-serif";
+
+/// The extent the host lays a text out to: a width per character (half for a half-width one)
+/// and a gap between characters, none after the last. The estimate counts a gap after every
+/// character, so the last one's is taken off again.
+double LaidOutWidth(const std::u16string& text, double width, double spacing) {
+  if (text.empty()) return 0.0;
+  std::size_t lastLength = 1;
+  if (text.size() >= 2 && util::SurrogateKind(text.substr(text.size() - 1)) == 2 &&
+      util::SurrogateKind(text.substr(text.size() - 2, 1)) == 1) {
+    lastLength = 2;
+  }
+  const std::u16string last = text.substr(text.size() - lastLength);
+  const double lastGap =
+      util::TextWidthEstimate(last, width, spacing) - util::TextWidthEstimate(last, width, 0.0);
+  return util::TextWidthEstimate(text, width, spacing) - lastGap;
+}
+
+}  // namespace
+
 void SvgCanvas::Text(const std::string& cls, Point anchor, double angle, const std::u16string& text,
                      const TextStyle& style) {
-  double width = util::TextWidthEstimate(text, style.width, style.spacing);
+  double width = LaidOutWidth(text, style.width, style.spacing);
   int code = (style.baseCode >= 0 && style.baseCode <= 8) ? style.baseCode : 0;
   // The base point's column (left, centre, right) and row (bottom, middle, top) in the text's
   // own frame give the offset of the lower-left corner, where SVG starts the text.
@@ -223,7 +248,7 @@ void SvgCanvas::Text(const std::string& cls, Point anchor, double angle, const s
   if (font.size() >= 2 && font.front() == u'<' && font.back() == u'>') {
     font = font.substr(1, font.size() - 2);
   }
-  std::string family = "IPAGothic, 'IPAexGothic', sans-serif";
+  std::string family = kFallbackFonts;
   if (!font.empty()) family = "'" + XmlEscape(util::ToUtf8(font)) + "', " + family;
 
   std::string e = std::string(static_cast<std::size_t>(depth) * 2 + 2, ' ') + "<text";
@@ -260,6 +285,13 @@ std::string SvgCanvas::Document(double pixelWidth, double margin) const {
   doc += "  <rect class=\"paper\" x=\"" + SvgNumber(x0) + "\" y=\"" + SvgNumber(-y1) +
          "\" width=\"" + SvgNumber(w) + "\" height=\"" + SvgNumber(h) + "\" fill=\"#ffffff\"/>\n";
   doc += body;
+  if (!cornerLabel.empty()) {
+    const double size = kCornerLabelPixels * w / pixelWidth;
+    doc += "  <text class=\"corner-label\" x=\"" + SvgNumber(x0 + size / 2) + "\" y=\"" +
+           SvgNumber(-y1 + size * 1.5) + "\" font-size=\"" + SvgNumber(size) + "\" font-family=\"" +
+           kFallbackFonts + "\" fill=\"#000000\">" + XmlEscape(util::ToUtf8(cornerLabel)) +
+           "</text>\n";
+  }
   doc += "</svg>\n";
   return doc;
 }

@@ -23,7 +23,7 @@ struct Style {
 struct TextStyle {
   double height = 0.0;   ///< character height, drawing units
   double width = 0.0;    ///< character width of a full-width character, drawing units
-  double spacing = 0.0;  ///< gap after each character, drawing units
+  double spacing = 0.0;  ///< gap between characters, drawing units
   int baseCode = 0;      ///< base point: 0 lower-left … 8 upper-right, row by row
   std::string colour = "#000000";
   std::u16string font;  ///< the host's font name, angle brackets included
@@ -54,6 +54,10 @@ class SvgCanvas {
   void Text(const std::string& cls, Point anchor, double angle, const std::u16string& text,
             const TextStyle& style);
 
+  /// A short note in the picture's upper-left corner, a few pixels tall whatever the extent,
+  /// as the host shows one over its drawing (未実行).
+  void CornerLabel(const std::u16string& text) { cornerLabel = text; }
+
   /// Makes the extent include p without drawing anything.
   void Include(Point p);
   bool Empty() const { return !hasExtent; }
@@ -68,6 +72,7 @@ class SvgCanvas {
                const Style& style);
 
   std::string body;
+  std::u16string cornerLabel;
   int depth = 0;
   bool hasExtent = false;
   double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;

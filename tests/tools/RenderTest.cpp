@@ -11,6 +11,8 @@
 #include "tools/HostsimTestSupport.h"
 #include "tools/Render.h"
 #include "tools/XmlTree.h"
+#include "util/Platform.h"
+#include "util/Text.h"
 
 namespace {
 
@@ -92,12 +94,12 @@ TEST(RenderTest, EveryEntityKindGetsItsElement) {
   EXPECT_EQ(Attr(circle, "r"), "300");
 
   // Text type 3 (width 3, height 3, spacing 0.5 mm) at 1:100, centred on (4000, 0): six
-  // full-width and two half-width characters make 24.5 mm.
+  // full-width and two half-width characters with a gap between each two make 24.25 mm.
   const XmlElement* text = svg.WithClass("text")[0];
   EXPECT_EQ(text->text, "寸法＆<テスト>");
   EXPECT_EQ(Attr(text, "font-size"), "300");
-  EXPECT_EQ(Attr(text, "textLength"), "2450");
-  EXPECT_EQ(Attr(text, "x"), "2775");
+  EXPECT_EQ(Attr(text, "textLength"), "2425");
+  EXPECT_EQ(Attr(text, "x"), "2787.5");
   EXPECT_EQ(Attr(text, "y"), "150");
 
   std::vector<const XmlElement*> markers = svg.WithClass("marker");
@@ -175,6 +177,74 @@ TEST(RenderTest, AnAnswerTakesItsTextSizesFromTheHostsFileBeforeIt) {
   EXPECT_FALSE(hostsim::RenderDrawing({{host, folder.Path().string() + "/none.txt"}, "", 800},
                                       svgText, error));
   EXPECT_NE(error.find("none.txt"), std::string::npos) << error;
+}
+
+TEST(RenderTest, TextsAreAsLongAsTheHostLaysThemOut) {
+  struct Case {
+    const char* label;
+    std::string text;
+    std::string length;  ///< paper mm at 1:1
+  };
+  const Case cases[] = {
+      // The value the host stored back with the extent 12 as its direction.
+      {"7 half-width characters x 1.5 + 6 gaps x 0.25", "208.333", "12"},
+      {"2 full-width characters x 3 + 1 gap x 0.5", "寸法", "6.5"},
+      {"one character has no gap", "5", "1.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScratchFolder folder;
+    std::string host = (folder.Path() / "JWC_TEMP.TXT").string();
+    ASSERT_EQ(
+        toolstest::Hostsim({"prepare", "-o", host, "--scales", "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"})
+            .status,
+        0);
+    std::string answer = (folder.Path() / "answer.txt").string();
+    WriteBytes(
+        answer,
+        CrLfLines({"cn3", util::EncodeAnsi(util::FromUtf8("cs 48.04 20.5 10 0 \"" + c.text))}));
+    XmlElement svg = RenderToTree({{host, answer}, "", 800});
+    ASSERT_EQ(svg.WithClass("text").size(), 1u);
+    EXPECT_EQ(Attr(svg.WithClass("text")[0], "textLength"), c.length);
+  }
+}
+
+TEST(RenderTest, AnAnswerTheToolNeverWroteIsLabelledNotExecuted) {
+  struct Case {
+    const char* label;
+    std::string answer;  ///< "HOST": the host's own file, left as it was
+    std::size_t labels, lines;
+  };
+  const Case cases[] = {
+      {"the host's own file", "HOST", 1, 1},
+      {"hq alone", "hq\r\n", 1, 1},
+      {"an answer", "9 9 8 8\r\n", 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScratchFolder folder;
+    std::string host = (folder.Path() / "host.txt").string();
+    WriteBytes(folder.Path() / "sel.txt", CrLfLines({"0 0 1 1"}));
+    ASSERT_EQ(toolstest::Hostsim(
+                  {"prepare", "-o", host, "--selection", (folder.Path() / "sel.txt").string()})
+                  .status,
+              0);
+    std::string answer = (folder.Path() / "answer.txt").string();
+    WriteBytes(answer, c.answer == "HOST" ? ReadBytes(host) : c.answer);
+    std::string svgText, error;
+    std::vector<std::string> shown;
+    ASSERT_TRUE(hostsim::RenderDrawing({{host, answer}, "", 800}, svgText, error, &shown)) << error;
+    XmlElement svg;
+    ASSERT_TRUE(ParseXml(svgText, svg, error)) << error;
+    std::vector<const XmlElement*> labels = svg.WithClass("corner-label");
+    ASSERT_EQ(labels.size(), c.labels);
+    if (c.labels > 0) {
+      EXPECT_EQ(labels[0]->text, "未実行");
+      ASSERT_FALSE(shown.empty());
+      EXPECT_NE(shown.back().find("未実行"), std::string::npos) << shown.back();
+    }
+    EXPECT_EQ(svg.WithClass("line").size(), c.lines) << "the selection once, then the answer";
+  }
 }
 
 TEST(RenderTest, StoredChainIsDrawnBehindInThePicturesScale) {
