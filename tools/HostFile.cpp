@@ -13,7 +13,10 @@ namespace hostsim {
 namespace {
 
 constexpr std::array<double, 10> kDefaultWidths{2, 2.5, 3, 4, 5, 6, 7, 8, 9, 10};
-constexpr std::array<double, 10> kDefaultSpacings{0, 0, 0.5, 0.5, 0.5, 1, 1, 1, 1, 1};
+// Jw_cad 7.11's table for a new drawing (the published examples give type 6 a spacing of 1).
+constexpr std::array<double, 10> kDefaultSpacings{0, 0, 0.5, 0.5, 0.5, 0.5, 1, 1, 1, 1};
+/// The host writes three blanks between "hp<n>" and the point.
+constexpr char16_t kPointTagGap[] = u"   ";
 constexpr std::array<int, 10> kDefaultColours{1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
 
 std::u16string NumberList(const std::u16string& tag, const double* values, int count) {
@@ -37,6 +40,41 @@ void SetTextTypeField(HostEnvironment& env, const std::string& option, const std
     }
     env.TextTypes[k + 1].*field = values[k];
   }
+}
+
+/// A number field in the library's exponent form ("4.5E-14", "1E15") as the host's C runtime
+/// writes it: a small "e", a sign and at least three digits ("4.5e-014", "1e+015").
+std::u16string RuntimeExponent(const std::u16string& field) {
+  std::size_t e = field.find(u'E');
+  if (e == std::u16string::npos || e == 0 || field.find_first_of(u"\"$<") != std::u16string::npos) {
+    return field;
+  }
+  std::u16string digits = field.substr(e + 1);
+  char16_t sign = u'+';
+  if (!digits.empty() && digits[0] == u'-') {
+    sign = u'-';
+    digits.erase(0, 1);
+  }
+  if (digits.empty() || digits.find_first_not_of(u"0123456789") != std::u16string::npos) {
+    return field;
+  }
+  while (digits.size() < 3) digits.insert(0, 1, u'0');
+  return field.substr(0, e) + u"e" + sign + digits;
+}
+
+/// Every blank-separated field of a header line through RuntimeExponent, blanks kept as they are.
+std::u16string WithRuntimeExponents(const std::u16string& line) {
+  if (line.rfind(u"cn\"", 0) == 0) return line;  // a font name, not numbers
+  std::u16string out;
+  std::size_t k = 0;
+  while (k < line.size()) {
+    std::size_t end = line.find(u' ', k);
+    if (end == std::u16string::npos) end = line.size();
+    out += RuntimeExponent(line.substr(k, end - k));
+    while (end < line.size() && line[end] == u' ') out += line[end++];
+    k = end;
+  }
+  return out;
 }
 
 void EmitHostFile(TJGdata& jg, const HostEnvironment& env, const HostFileShape& shape) {
@@ -68,16 +106,18 @@ void EmitHostFile(TJGdata& jg, const HostEnvironment& env, const HostFileShape& 
     colours += field;
   }
   jg.SendMem(util::FromUtf8(colours));
-  // The host reports the point's neighbourhood as a rectangle; for a point pick both corners
-  // are the point itself.
-  jg.AreaX1 = jg.AreaX2 = env.PointX;
-  jg.AreaY1 = jg.AreaY2 = env.PointY;
+  // Without a range to select ("#h0", "#h4") the host was seen writing "hn 0 0 0 0". For the
+  // range selections nothing of the host itself was seen; the published examples give the
+  // indicated point as both corners, which is kept there.
+  const bool noRange = shape.selectionKind == 0 || shape.selectionKind == 4;
+  jg.AreaX1 = jg.AreaX2 = noRange ? 0.0 : env.PointX;
+  jg.AreaY1 = jg.AreaY2 = noRange ? 0.0 : env.PointY;
   jg.S_Area();
   for (std::size_t k = 0; k < shape.points.size(); ++k) {
     double x = 0.0, y = 0.0;
     IndicatedPoint(env, k, x, y);
-    jg.SendMem(u"hp" + util::IntToText(shape.points[k]) + u" " + util::FloatToText(x) + u" " +
-               util::FloatToText(y));
+    jg.SendMem(u"hp" + util::IntToText(shape.points[k]) + kPointTagGap + util::FloatToText(x) +
+               u" " + util::FloatToText(y));
   }
   // The attributes in force, written the way a tool writes them: the first call of each state
   // command after S_Init always writes its line.
@@ -89,6 +129,11 @@ void EmitHostFile(TJGdata& jg, const HostEnvironment& env, const HostFileShape& 
   jg.S_Wid(env.Wid);
   jg.S_Mjs(env.Mjs, env.FreeW, env.FreeH, env.FreeD, env.FreeC, 0);
   if (shape.fontRecord) jg.S_Font(env.Font);
+  if (env.RuntimeExponents) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(jg.t_MemN); ++k) {
+      jg.t_Mem[k] = WithRuntimeExponents(jg.t_Mem[k]);
+    }
+  }
   jg.SendMem(u"#");
   for (const std::u16string& line : shape.selection) jg.SendMem(line);
   jg.MojiCode = env.Utf8;
@@ -139,11 +184,12 @@ void AddDrawingOptions(const CountedValue& Value, HostEnvironment& env) {
       env.Scales[g] = s[g];
     }
   });
-  Value("--paper", "W,H", "paper size in mm (default 420,297)", [&env](const std::string& v) {
-    std::vector<double> wh = ReadNumbers("--paper", v, 2);
-    env.PaperWidth = wh[0];
-    env.PaperHeight = wh[1];
-  });
+  Value("--paper", "W,H", "paper size in mm (default 420,297), written for a BAT with REM #zs",
+        [&env](const std::string& v) {
+          std::vector<double> wh = ReadNumbers("--paper", v, 2);
+          env.PaperWidth = wh[0];
+          env.PaperHeight = wh[1];
+        });
 }
 
 /// The attributes in force: layer, colour, line type, width, text type, font.
@@ -234,6 +280,12 @@ void AddEnvironmentOptions(OptionParser& parser, HostEnvironment& env) {
     ++env.OptionsGiven;
     env.Utf8 = true;
   });
+  parser.Flag("--three-digit-exponents",
+              "write numbers in exponent form as the host's C runtime does (4.44089209850063e-014)",
+              [&env] {
+                ++env.OptionsGiven;
+                env.RuntimeExponents = true;
+              });
 }
 
 namespace {
@@ -250,11 +302,23 @@ bool StartsWith(const std::u16string& text, const std::u16string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
 
+/// A line without a tag (a line's end points): its first field is a number.
+bool IsBareLine(const std::u16string& tag) {
+  return !tag.empty() && std::u16string(u"0123456789+-.").find(tag[0]) != std::u16string::npos;
+}
+
+/// The line as the host writes it: a bare line with one leading blank, anything else as given.
+std::u16string AsHostWritesIt(const std::u16string& line, const std::u16string& tag) {
+  if (!IsBareLine(tag)) return line;
+  return u" " + line.substr(line.find_first_not_of(u" \t"));
+}
+
 }  // namespace
 
 HostFileShape ShapeFor(const BatRequest& request, const std::vector<std::u16string>& selection) {
   HostFileShape shape;
   shape.points = request.points;
+  shape.selectionKind = request.selection;
   shape.paperSize = request.paperSize;
   shape.widths = request.widths;
   shape.fontRecord = request.windowsFormat;
@@ -268,9 +332,21 @@ HostFileShape ShapeFor(const BatRequest& request, const std::vector<std::u16stri
          !request.windowsFormat)) {
       continue;
     }
-    shape.selection.push_back(line);
+    shape.selection.push_back(AsHostWritesIt(line, tag));
   }
   return shape;
+}
+
+void CheckPointsGiven(const HostEnvironment& env, const std::vector<int>& asked) {
+  const std::size_t given = static_cast<std::size_t>(env.PointsGiven);
+  if (given > 0 && asked.empty()) {
+    ThrowUsage("--point", "is not taken: the BAT asks for no point (no REM #1 … #99)");
+  }
+  if (given > asked.size()) {
+    ThrowUsage("--point", "is given " + std::to_string(given) + " times: the BAT asks for " +
+                              std::to_string(asked.size()) + " point" +
+                              (asked.size() == 1 ? "" : "s"));
+  }
 }
 
 bool IndicatedPoint(const HostEnvironment& env, std::size_t k, double& x, double& y) {

@@ -26,8 +26,8 @@ struct HostEnvironment {
   /// (so that --scale and --group may come in either order).
   double Scale = 0.0;
   double PaperWidth = 420.0, PaperHeight = 297.0;  ///< "hzs", paper mm (A3)
-  /// Text types 1 to 10 ("hcw", "hch", "hcd", "hcc"); entry 0 unused. Defaults as the host
-  /// ships them.
+  /// Text types 1 to 10 ("hcw", "hch", "hcd", "hcc"); entry 0 unused. Defaults as Jw_cad 7.11
+  /// writes them for a new drawing.
   std::array<TJwwMojisyu, 11> TextTypes;
   int LGrp = 0, Lay = 0;
   int Col = 2;  ///< pen colour 1 to 9 or extended colour 101 to 116
@@ -37,7 +37,10 @@ struct HostEnvironment {
   double FreeW = 2.5, FreeH = 2.5, FreeD = 0.0;
   int FreeC = 2;
   std::u16string Font = u"<ＭＳ ゴシック>";
-  bool Utf8 = false;     ///< UTF-8 with a byte-order mark instead of code page 932
+  bool Utf8 = false;  ///< UTF-8 with a byte-order mark instead of code page 932
+  /// Numbers in exponent form as the host's C runtime writes them ("4.44089209850063e-014",
+  /// "1e+015") instead of the library's short form ("4.44089209850063E-14").
+  bool RuntimeExponents = false;
   int OptionsGiven = 0;  ///< how many environment options the command line gave
 
   HostEnvironment();
@@ -50,10 +53,14 @@ void AddEnvironmentOptions(OptionParser& parser, HostEnvironment& env);
 /// Which records the host writes, as a BAT's directives decide; the default is qv42's BAT.
 struct HostFileShape {
   std::vector<int> points{1};  ///< "hp<n>" for these numbers; the k-th takes the k-th --point
-  bool paperSize = true;       ///< "hzs"
-  bool widths = true;          ///< "lw" ("#zw")
-  bool fontRecord = true;      ///< "cn\"$<…>" (the Windows format, "#jww")
-  /// The selected entities as host records, written after the "#" line.
+  /// The kind of selection ("#h0" … "#h4"): without a range to select ("#h0", "#h4") the host
+  /// writes "hn 0 0 0 0".
+  int selectionKind = 0;
+  bool paperSize = false;  ///< "hzs" ("#zs")
+  bool widths = true;      ///< "lw" ("#zw")
+  bool fontRecord = true;  ///< "cn\"$<…>" (the Windows format, "#jww")
+  /// The selected entities as host records, written after the "#" line (bare lines with the
+  /// one leading blank the host gives them).
   std::vector<std::u16string> selection;
 };
 
@@ -63,6 +70,10 @@ struct BatRequest;
 /// Selection records the directives do not ask for are left out as the host leaves them out:
 /// "lw" without "#zw", "z1" … "z5" without "#zz", "cc" without "#zc", fonts without "#jww".
 HostFileShape ShapeFor(const BatRequest& request, const std::vector<std::u16string>& selection);
+
+/// Refuses (UsageError) more --point options than the BAT asks for points, naming the case of a
+/// BAT that asks for none.
+void CheckPointsGiven(const HostEnvironment& env, const std::vector<int>& asked);
 
 /// The value of the indicated point number n that shape asks for in the k-th place (from 0):
 /// the k-th --point. False when the command line gave fewer points than the BAT asks for.

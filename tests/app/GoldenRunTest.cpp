@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <string>
 
+#include "exchange/TJGdata.h"
 #include "support/FormOnFiles.h"
+#include "util/Text.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ using testsupport::WriteBytes;
 
 const char* const kScenarios[] = {
     "right_side",       "left_side",     "rotated_axis",   "dimension_object",
-    "reversed_markers", "utf8_exchange", "cp932_exchange",
+    "reversed_markers", "utf8_exchange", "cp932_exchange", "host_jwcad711",
 };
 const char* const kFiles[] = {"JWC_TEMP.TXT", "qv41.dat"};
 
@@ -55,6 +57,26 @@ TEST(GoldenRunTest, OkWithTheSavedSettingsWritesTheKnownAnswer) {
       EXPECT_EQ(actual, ReadBytes(root / "after" / file));
     }
   }
+}
+
+// The run recorded in the host itself: what it drew from qv42's answer, read back from the answer
+// the tool writes now.
+TEST(GoldenRunTest, TheHostsOwnFileGivesTheDimensionTheHostDrew) {
+  const fs::path root = fs::path(QV42_FIXTURES) / "golden" / "host_jwcad711" / "before";
+  FormOnFiles own(ReadBytes(root / "qv41.dat"), ReadBytes(root / "JWC_TEMP.TXT"));
+  own.Show();
+  own.form.Button1Click();
+  ASSERT_TRUE(own.form.Confirmed());
+  TJGdata answer;
+  ASSERT_TRUE(answer.OpenTempFile(own.folder.File("JWC_TEMP.TXT").u16string()));
+  ASSERT_EQ(answer.EntTextN, 1);
+  EXPECT_EQ(util::ToUtf8(answer.EntText[0].st), "208.333");
+  bool dimensionLine = false;
+  for (const TJwwEntLine& line : answer.Lines()) {
+    dimensionLine = dimensionLine || (line.x1 == -50 && line.y1 == 20 &&
+                                      line.x2 == 158.332767402377 && line.y2 == 20);
+  }
+  EXPECT_TRUE(dimensionLine) << "a line from (-50, 20) to (158.332767402377, 20)";
 }
 
 }  // namespace

@@ -2,17 +2,21 @@
 // that was asked for, in code page 932 and in UTF-8.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "exchange/TJGdata.h"
 #include "tools/HostsimTestSupport.h"
+#include "util/Platform.h"
 
 namespace {
 
 using testsupport::ReadBytes;
 using testsupport::ScratchFolder;
+using testsupport::WriteBytes;
 using toolstest::Hostsim;
 
 struct PrepareCase {
@@ -26,7 +30,6 @@ struct PrepareCase {
   double freeW, freeH, freeD;
   int freeC;
   std::u16string font;
-  double paperW;
   TJwwMojisyu type1, type10;  ///< two of the ten text types, enough to catch a shifted list
 };
 
@@ -62,7 +65,6 @@ TEST(PrepareTest, LibraryReadsBackTheRequestedEnvironment) {
        0,
        2,
        u"<ＭＳ ゴシック>",
-       420,
        {2, 2, 0, 1},
        {10, 10, 1, 5}},
       {"every option, UTF-8",
@@ -113,7 +115,6 @@ TEST(PrepareTest, LibraryReadsBackTheRequestedEnvironment) {
        0.25,
        6,
        u"<ＭＳ 明朝>",
-       841,
        {1, 1.5, 0.1, 9},
        {11, 12, 0.9, 116}},
       {"the current group's scale wins over --scales, whatever the order; code page 932",
@@ -135,7 +136,6 @@ TEST(PrepareTest, LibraryReadsBackTheRequestedEnvironment) {
        0,
        2,
        u"<ＭＳ Ｐゴシック>",
-       420,
        {2, 2, 0, 1},
        {10, 10, 1, 5}},
   };
@@ -165,11 +165,11 @@ TEST(PrepareTest, LibraryReadsBackTheRequestedEnvironment) {
     EXPECT_TRUE(jg.IPoints[1].flg);
     EXPECT_EQ(jg.IPoints[1].x, c.px);
     EXPECT_EQ(jg.IPoints[1].y, c.py);
-    EXPECT_EQ(jg.AreaX1, c.px);
-    EXPECT_EQ(jg.AreaY2, c.py);
+    EXPECT_EQ(jg.AreaX1, 0.0) << "no range to select: the host writes hn 0 0 0 0";
+    EXPECT_EQ(jg.AreaY2, 0.0);
     EXPECT_EQ(jg.Jikukaku, c.axis);
     for (std::size_t g = 0; g < 16; ++g) EXPECT_EQ(jg.LGrpScale[g], c.scales[g]) << "group " << g;
-    EXPECT_EQ(jg.ZumenXsize, c.paperW);
+    EXPECT_EQ(jg.ZumenXsize, TJGdata().ZumenXsize) << "no hzs without REM #zs";
     EXPECT_EQ(jg.CurLGrp, c.lgrp);
     EXPECT_EQ(jg.CurLay, c.lay);
     EXPECT_EQ(jg.CurCol, c.col);
@@ -193,6 +193,158 @@ TEST(PrepareTest, LibraryReadsBackTheRequestedEnvironment) {
       EXPECT_EQ(jg.Mojisyu[static_cast<std::size_t>(k)].MjsC, type.MjsC);
     }
     EXPECT_EQ(jg.EntN, 0) << "the host selected nothing";
+  }
+}
+
+/// A BAT with these directives (after the memo and the jump), as hostsim reads it: code page
+/// 932 with CR LF.
+std::string WriteBat(const ScratchFolder& folder, const std::vector<std::string>& directives) {
+  std::vector<std::string> lines = {"@REM test", "@echo off", "goto EXE"};
+  for (const std::string& d : directives) lines.push_back("REM #" + d);
+  lines.insert(lines.end(), {":EXE", "start \"\" /wait \"%~dp0tool.exe\""});
+  std::string bat = (folder.Path() / "T.BAT").string();
+  WriteBytes(bat, testsupport::CrLfLines(lines));
+  return bat;
+}
+
+/// The file's lines as UTF-8.
+std::vector<std::string> FileLines(const std::filesystem::path& file) {
+  std::vector<std::string> lines;
+  for (const std::u16string& line : util::LoadTextFile(file.u16string()).lines) {
+    lines.push_back(util::ToUtf8(line));
+  }
+  return lines;
+}
+
+bool Holds(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool HoldsTag(const std::vector<std::string>& lines, const std::string& tag) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&tag](const std::string& l) { return l.rfind(tag + " ", 0) == 0; });
+}
+
+// The host's own file for qv42's BAT, a new 1:1 drawing and one click, byte for byte.
+TEST(PrepareTest, ReproducesTheHostsOwnFile) {
+  const std::filesystem::path fixture =
+      std::filesystem::path(QV42_FIXTURES) / "golden" / "host_jwcad711" / "before" / "JWC_TEMP.TXT";
+  const std::string qv42Bat = std::string(QV42_FIXTURES) + "/../../dist/qv42.bat";
+  const std::vector<std::string> inputs = {"--point", "158.332767402377,12.1018675721562",
+                                           "--scales", "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"};
+  const std::vector<std::vector<std::string>> ways = {{}, {"--bat", qv42Bat}};
+  for (const std::vector<std::string>& way : ways) {
+    SCOPED_TRACE(way.empty() ? "qv42's BAT by default" : "qv42's BAT read from dist/");
+    ScratchFolder folder;
+    std::vector<std::string> args = {"prepare", folder.Path().string()};
+    args.insert(args.end(), inputs.begin(), inputs.end());
+    args.insert(args.end(), way.begin(), way.end());
+    toolstest::HostsimResult r = Hostsim(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "") << "the shipped BAT's prompt fits the control bar";
+    EXPECT_EQ(ReadBytes(folder.Path() / "JWC_TEMP.TXT"), ReadBytes(fixture));
+  }
+}
+
+TEST(PrepareTest, RecordsAsTheHostWritesThemForEachBat) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> directives;
+    std::vector<std::string> options;
+    std::vector<std::string> present;  ///< whole lines
+    std::vector<std::string> absent;   ///< tags that must not appear
+  };
+  const Case cases[] = {
+      {"no range (#h0): hn 0 0 0 0, three blanks after hp1, no hzs",
+       {"jww", "cd", "h0", "1", "e"},
+       {"--point", "5,6"},
+       {"hn 0 0 0 0", "hp1   5 6"},
+       {"hzs"}},
+      {"a whole-drawing dump (#h4): hn 0 0 0 0, bare lines with one leading blank",
+       {"jww", "cd", "h4", "e"},
+       {"--selection", "SEL"},
+       {"hn 0 0 0 0", " 0 0 1000 0", " -5 1 2 3", "ci 1 2 3"},
+       {"hp1"}},
+      {"a range (#h1): the point as both corners, as published",
+       {"jww", "cd", "h1", "zz", "1", "2", "e"},
+       {"--point", "5,6", "--point", "7,8", "--selection", "SEL"},
+       {"hn 5 6 5 6", "hp1   5 6", "hp2   7 8", " 0 0 1000 0", "z2"},
+       {"hzs"}},
+      {"the paper only with #zs",
+       {"jww", "cd", "h0", "zs", "e"},
+       {"--paper", "841,594"},
+       {"hzs 841 594"},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScratchFolder folder;
+    WriteBytes(folder.Path() / "sel.txt",
+               testsupport::CrLfLines({"lg0", "0 0 1000 0", "z2", "   -5 1 2 3", "ci 1 2 3"}));
+    std::vector<std::string> args = {"prepare", folder.Path().string(), "--bat",
+                                     WriteBat(folder, c.directives)};
+    for (const std::string& o : c.options) {
+      args.push_back(o == "SEL" ? (folder.Path() / "sel.txt").string() : o);
+    }
+    toolstest::HostsimResult r = Hostsim(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> lines = FileLines(folder.Path() / "JWC_TEMP.TXT");
+    for (const std::string& line : c.present) EXPECT_TRUE(Holds(lines, line)) << "'" << line << "'";
+    for (const std::string& tag : c.absent) EXPECT_FALSE(HoldsTag(lines, tag)) << tag;
+  }
+}
+
+TEST(PrepareTest, NumbersWithTheHostRuntimesExponents) {
+  struct Case {
+    const char* label;
+    bool runtime;
+    std::string hp1;
+  };
+  const Case cases[] = {
+      {"the library's short form", false, "hp1   4.44089209850063E-14 -1E15"},
+      {"the host's C runtime", true, "hp1   4.44089209850063e-014 -1e+015"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScratchFolder folder;
+    std::vector<std::string> args = {"prepare", folder.Path().string(),
+                                     "--point", "4.44089209850063e-14,-1e15",
+                                     "--axis",  "1e-20"};
+    if (c.runtime) args.push_back("--three-digit-exponents");
+    ASSERT_EQ(Hostsim(args).status, 0);
+    std::vector<std::string> lines = FileLines(folder.Path() / "JWC_TEMP.TXT");
+    EXPECT_TRUE(Holds(lines, c.hp1));
+    EXPECT_TRUE(Holds(lines, c.runtime ? "hk 1e-020" : "hk 1E-20"));
+    EXPECT_TRUE(Holds(lines, "cn\"$<ＭＳ ゴシック>")) << "the font record is left alone";
+    TJGdata jg;
+    ASSERT_TRUE(jg.OpenTempFile(folder.File("JWC_TEMP.TXT").u16string()));
+    EXPECT_EQ(jg.IPoints[1].x, 4.44089209850063e-14);
+    EXPECT_EQ(jg.IPoints[1].y, -1e15);
+    EXPECT_EQ(jg.Jikukaku, 1e-20);
+  }
+}
+
+TEST(PrepareTest, RefusesMorePointsThanTheBatAsksFor) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> directives;
+    std::vector<std::string> points;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a BAT without a point", {"jww", "cd", "h1", "e"}, {"1,2"}, "--point is not taken"},
+      {"one point too many", {"jww", "cd", "h0", "1", "e"}, {"1,2", "3,4"}, "is given 2 times"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScratchFolder folder;
+    std::vector<std::string> args = {"prepare", folder.Path().string(), "--bat",
+                                     WriteBat(folder, c.directives)};
+    for (const std::string& p : c.points) args.insert(args.end(), {"--point", p});
+    toolstest::HostsimResult r = Hostsim(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "JWC_TEMP.TXT"));
   }
 }
 
