@@ -6,7 +6,7 @@ REM #cd
 REM #h0
 REM #zw
 REM #zz
-REM #1追加する寸法線の端点を指示して下さい (L)free (R)Read
+REM #1追加寸法線の端点を指示 (L)free (R)Read
 REM #e
 :EXE
 start "" /wait "%~dp0qv42.exe"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include "util/Platform.h"
 #include "util/Text.h"
@@ -12,6 +13,8 @@ namespace {
 
 /// The host looks for a directive's "#" only this far into a line.
 constexpr std::size_t kDirectiveColumn = 10;
+/// How many bytes of a prompt the host's control bar shows: the last ones.
+constexpr std::size_t kControlBarBytes = 44;
 
 bool Has(const std::vector<std::string>& directives, const std::string& name) {
   for (const std::string& d : directives) {
@@ -22,7 +25,12 @@ bool Has(const std::vector<std::string>& directives, const std::string& name) {
 
 }  // namespace
 
-bool ReadBatDirectives(const std::string& batFile, std::vector<std::string>& directives) {
+namespace {
+
+/// Hands the text after "#" of every directive line to onDirective, in order, up to "#e", as the
+/// host finds them. False when the file cannot be read.
+bool ForEachDirective(const std::string& batFile,
+                      const std::function<void(const std::u16string& rest)>& onDirective) {
   util::LoadedText text = util::LoadTextFile(util::FromUtf8(batFile));
   if (!text.ok) return false;
   for (const std::u16string& line : text.lines) {
@@ -30,13 +38,56 @@ bool ReadBatDirectives(const std::string& batFile, std::vector<std::string>& dir
     if (hash == std::u16string::npos) continue;
     if (util::EncodeAnsi(line.substr(0, hash)).size() >= kDirectiveColumn) continue;
     std::u16string rest = line.substr(hash + 1);
-    std::size_t end = rest.find_first_of(u" \t");
-    std::string name = util::ToUtf8(rest.substr(0, end));
-    if (name.empty()) continue;
-    directives.push_back(name);
-    if (name == "e") break;
+    if (rest.empty() || rest[0] == u' ' || rest[0] == u'\t') continue;
+    onDirective(rest);
+    if (rest == u"e" || rest.rfind(u"e ", 0) == 0 || rest.rfind(u"e\t", 0) == 0) break;
   }
   return true;
+}
+
+/// Whether a byte of code page 932 starts a two-byte character.
+bool IsLeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+}  // namespace
+
+bool ReadBatDirectives(const std::string& batFile, std::vector<std::string>& directives) {
+  return ForEachDirective(batFile, [&directives](const std::u16string& rest) {
+    directives.push_back(util::ToUtf8(rest.substr(0, rest.find_first_of(u" \t"))));
+  });
+}
+
+std::vector<PointPrompt> ReadPointPrompts(const std::string& batFile) {
+  std::vector<PointPrompt> prompts;
+  ForEachDirective(batFile, [&prompts](const std::u16string& rest) {
+    std::size_t digits = rest.find_first_not_of(u"0123456789");
+    if (digits == 0 || digits > 2) return;
+    std::string number = util::ToUtf8(rest.substr(0, digits));
+    if (number == "0") return;
+    prompts.push_back({std::stoi(number), util::EncodeAnsi(rest.substr(digits))});
+  });
+  return prompts;
+}
+
+std::string ControlBarText(const std::string& prompt) {
+  if (prompt.size() <= kControlBarBytes) return util::ToUtf8(util::DecodeAnsi(prompt));
+  std::size_t cut = prompt.size() - kControlBarBytes, k = 0;
+  while (k < cut) k += IsLeadByte(static_cast<unsigned char>(prompt[k])) ? 2 : 1;
+  return util::ToUtf8(util::DecodeAnsi(prompt.substr(k)));
+}
+
+std::vector<std::string> CheckPrompts(const std::vector<PointPrompt>& prompts) {
+  std::vector<std::string> warnings;
+  for (const PointPrompt& p : prompts) {
+    if (p.prompt.size() <= kPromptBytes) continue;
+    warnings.push_back("the prompt of REM #" + std::to_string(p.number) + " is " +
+                       std::to_string(p.prompt.size()) + " bytes in code page 932; the host's " +
+                       "control bar shows only its last " + std::to_string(kControlBarBytes) +
+                       ": \"" + ControlBarText(p.prompt) + "\" (keep it within " +
+                       std::to_string(kPromptBytes) + " bytes)");
+  }
+  return warnings;
 }
 
 std::vector<std::string> CheckBatDirectives(const std::vector<std::string>& directives,

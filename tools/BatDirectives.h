@@ -13,6 +13,26 @@ namespace hostsim {
 /// False when the file cannot be read.
 bool ReadBatDirectives(const std::string& batFile, std::vector<std::string>& directives);
 
+/// The prompt of an indicated point ("REM #1<prompt>"), as the host shows it in its control bar.
+struct PointPrompt {
+  int number = 0;
+  std::string prompt;  ///< the text after "#<n>", in the BAT's code page 932 bytes
+};
+
+/// The prompts of the points the BAT asks for, in order. Empty when the file cannot be read.
+std::vector<PointPrompt> ReadPointPrompts(const std::string& batFile);
+
+/// The longest prompt, in code page 932 bytes, that the host's control bar was seen to show
+/// whole, with a margin.
+constexpr std::size_t kPromptBytes = 40;
+
+/// What the host's control bar shows of a prompt (code page 932 bytes): only its last 44 bytes,
+/// from the first whole character among them; as UTF-8.
+std::string ControlBarText(const std::string& prompt);
+
+/// One warning for each prompt longer than kPromptBytes, with what the control bar would show.
+std::vector<std::string> CheckPrompts(const std::vector<PointPrompt>& prompts);
+
 /// What the host would do differently from hostsim's assumptions for qv42 (one indicated point,
 /// no selection, widths, Windows records, the BAT's folder as the current one): one line per
 /// problem; fatal is set when the tool could not find or answer the exchange file at all.

@@ -5,6 +5,7 @@
 #include "tools/CommandLine.h"
 #include "tools/HostFile.h"
 #include "tools/Hostsim.h"
+#include "tools/SelectionFile.h"
 #include "tools/ToolFolder.h"
 #include "util/NumberText.h"
 #include "util/Platform.h"
@@ -16,26 +17,32 @@ namespace {
 
 /// The shape of the host's file: qv42's, or the one a BAT's directives ask for, with the
 /// selection. Throws UsageError for a selection that cannot be given or read.
-HostFileShape PrepareShape(const std::string& bat, const std::string& selectionFile) {
+HostFileShape PrepareShape(const HostEnvironment& env, const std::string& bat,
+                           const std::string& selectionFile, std::ostream& err) {
   BatRequest request;
   if (bat.empty()) {
     // qv42's directives, with a selection when one is given.
-    request = ParseBatDirectives({"jww", "cd", "zw", "1", "zs", "e"});
+    request = ParseBatDirectives({"jww", "cd", "zw", "1", "e"});
     request.selection = selectionFile.empty() ? 0 : 1;
     request.attributes = request.basePoints = true;
   } else {
     std::vector<std::string> directives;
     if (!ReadBatDirectives(bat, directives)) ThrowUsage("--bat", "cannot read '" + bat + "'");
     request = ParseBatDirectives(directives);
+    CheckPointsGiven(env, request.points);
+    for (const std::string& warning : CheckPrompts(ReadPointPrompts(bat))) {
+      err << "hostsim prepare: " << bat << ": " << warning << "\n";
+    }
   }
   std::vector<std::u16string> selection;
   if (!selectionFile.empty()) {
     if (request.selection == 0) {
       ThrowUsage("--selection", "is not taken: the BAT asks for no selection (REM #h0)");
     }
-    util::LoadedText text = util::LoadTextFile(util::FromUtf8(selectionFile));
-    if (!text.ok) ThrowUsage("--selection", "cannot read '" + selectionFile + "'");
-    selection = std::move(text.lines);
+    std::string error;
+    if (!ReadSelectionFile(selectionFile, selection, error)) {
+      ThrowUsage("--selection", "is refused: " + error);
+    }
   }
   return ShapeFor(request, selection);
 }
@@ -57,15 +64,20 @@ int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std:
   if (parser.HelpRequested()) {
     out << parser.Help(
         "hostsim prepare FOLDER [options]\n       hostsim prepare -o FILE [options]",
-        "Writes JWC_TEMP.TXT into the tool folder FOLDER the way the host does before it starts\n"
-        "a tool whose BAT asks for one indicated point, no selection and line widths: \"hq\",\n"
-        "the axis angle, the 16 layer-group scales, the paper, the ten text types, the point,\n"
-        "the attributes in force and the font, then \"#\". Code page 932 as the host writes it,\n"
-        "or UTF-8 with a byte-order mark.\n"
+        "Writes JWC_TEMP.TXT into the tool folder FOLDER the way Jw_cad 7.11 does before it\n"
+        "starts qv42, whose BAT asks for one indicated point, no selection and line widths:\n"
+        "\"hq\", the axis angle, the 16 layer-group scales, the ten text types, \"hn 0 0 0 0\", "
+        "the\n"
+        "point, the attributes in force and the font, then \"#\". Code page 932 as the host\n"
+        "writes it, or UTF-8 with a byte-order mark.\n"
         "\n"
-        "--bat writes what another tool's BAT asks for instead (REM #1 … #99 points, #zw widths,\n"
-        "#zs paper, #jww fonts); --selection adds selected entities, given as the host's records\n"
-        "(\"lg0\", \"lc5\", \"0 0 100 0\", \"ci 0 0 50\", …), after the \"#\" line.");
+        "--bat writes what another tool's BAT asks for instead (REM #1 … #99 points, #h0 … #h4,\n"
+        "#zw widths, #zs paper, #jww fonts) and warns about a point's prompt longer than the\n"
+        "host's control bar shows; --selection adds selected entities after the \"#\" line,\n"
+        "given as the host's records (\"lg0\", \"lc5\", \"0 0 100 0\", \"ci 0 0 50\", …; every\n"
+        "record is in the guide, exchange/README.md) in a file of UTF-8 (taken so when it starts\n"
+        "with a byte-order mark or is valid UTF-8) or code page 932; a line that is neither is\n"
+        "refused with its number.");
     return kExitOk;
   }
   std::string path;
@@ -81,7 +93,7 @@ int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std:
     path = TempFilePath(RequireFolder(positional[0]));
   }
   HostFileShape shape;
-  if (!bat.empty() || !selectionFile.empty()) shape = PrepareShape(bat, selectionFile);
+  if (!bat.empty() || !selectionFile.empty()) shape = PrepareShape(env, bat, selectionFile, err);
   if (!WriteHostFile(util::FromUtf8(path), env, shape)) {
     err << "hostsim prepare: cannot write " << path << "\n";
     return kExitFailed;

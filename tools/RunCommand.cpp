@@ -13,6 +13,7 @@
 #include "tools/Hostsim.h"
 #include "tools/NativeRun.h"
 #include "tools/Process.h"
+#include "tools/SelectionFile.h"
 #include "tools/ToolFolder.h"
 #include "tools/WineRun.h"
 #include "util/Platform.h"
@@ -62,7 +63,8 @@ void AddRunOptions(OptionParser& parser, RunOptions& o) {
   AddEnvironmentOptions(parser, o.env);
   parser.Value("--bat", "NAME.BAT", "run this tool's BAT from FOLDER instead of qv42's",
                [&o](const std::string& v) { o.bat = v; });
-  parser.Value("--selection", "FILE", "with --bat: the selected entities, as host records",
+  parser.Value("--selection", "FILE",
+               "with --bat: the selected entities, as host records in UTF-8 or code page 932",
                [&o](const std::string& v) { o.selectionFile = v; });
   parser.Flag("--native", "no Wine: qv42's logic in-process, or with --bat the native build",
               [&o] { o.mode = RunMode::Native; });
@@ -136,6 +138,9 @@ int CheckQv42(const RunOptions& o, RunPlan& plan, std::ostream& err) {
     for (const std::string& problem : CheckBatDirectives(directives, fatal)) {
       err << "hostsim run: qv42.bat: " << problem << "\n";
     }
+    for (const std::string& warning : CheckPrompts(ReadPointPrompts(o.folder + "qv42.bat"))) {
+      err << "hostsim run: qv42.bat: " << warning << "\n";
+    }
     if (fatal) return kExitFailed;
   }
   if (o.mode == RunMode::Native) return kExitOk;
@@ -151,14 +156,6 @@ int CheckQv42(const RunOptions& o, RunPlan& plan, std::ostream& err) {
   return kExitOk;
 }
 
-/// The selection file's lines (host records in any encoding the reader takes).
-bool ReadSelection(const std::string& file, std::vector<std::u16string>& lines) {
-  util::LoadedText text = util::LoadTextFile(util::FromUtf8(file));
-  if (!text.ok) return false;
-  lines = std::move(text.lines);
-  return true;
-}
-
 /// Any tool's BAT: its directives say what the host writes; its program line what runs.
 int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ostream& err) {
   plan.anyTool = true;
@@ -172,8 +169,12 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
   bool fatal = false;
   for (const std::string& problem : CheckBatRequest(request, fatal))
     err << where << problem << "\n";
+  for (const std::string& warning : CheckPrompts(ReadPointPrompts(o.folder + o.bat))) {
+    err << where << warning << "\n";
+  }
   for (const std::string& note : request.notes) out << "note: " << note << "\n";
   if (fatal) return kExitFailed;
+  CheckPointsGiven(o.env, request.points);
   if (request.points.size() > 1 + o.env.MorePoints.size() && o.hostFile.empty()) {
     ThrowUsage("--point", "is needed " + std::to_string(request.points.size()) +
                               " times: the BAT asks for that many points");
@@ -183,8 +184,9 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
     if (request.selection == 0) {
       ThrowUsage("--selection", "is not taken: the BAT asks for no selection (REM #h0)");
     }
-    if (!ReadSelection(o.selectionFile, selection)) {
-      err << "hostsim run: cannot read the selection " << o.selectionFile << "\n";
+    std::string error;
+    if (!ReadSelectionFile(o.selectionFile, selection, error)) {
+      err << "hostsim run: " << error << "\n";
       return kExitFailed;
     }
   } else if (request.selection != 0 && o.hostFile.empty()) {
@@ -202,6 +204,11 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
         << "read \"hq\" back before the tool has answered\n";
   }
   plan.exe = program.exe;
+  if (o.mode != RunMode::Native && !FolderHoldsFile(o.folder, plan.exe)) {
+    err << "hostsim run: no " << plan.exe << " in " << o.folder << " (the program " << o.bat
+        << " starts)\n";
+    return kExitFailed;
+  }
   return kExitOk;
 }
 

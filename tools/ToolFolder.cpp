@@ -15,6 +15,28 @@ std::string RequireFolder(const std::string& folder) {
   return folder.back() == '/' ? folder : folder + "/";
 }
 
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+}  // namespace
+
+bool FolderHoldsFile(const std::string& folder, const std::string& name) {
+  std::error_code ec;
+  const std::string wanted = Lower(name);
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.is_regular_file(ec) && Lower(entry.path().filename().string()) == wanted) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string TempFilePath(const std::string& folder) { return folder + "JWC_TEMP.TXT"; }
 
 std::string DatFilePath(const std::string& folder) { return folder + "qv41.dat"; }

@@ -2,7 +2,8 @@
 //
 // With a selection, it moves the selected entities to layer F in colour 5 (re-emission).
 // Without one, it draws a cross and a circle at indicated point 1 in the host's current
-// attributes (additions to the store). With neither, it refuses with a message the host shows.
+// attributes (additions to the store); its BAT asks for both a range and point 1, so the user
+// may pick nothing and click a point. With neither, it refuses with a message the host shows.
 #include <cstdio>
 #include <string>
 

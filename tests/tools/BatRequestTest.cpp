@@ -2,6 +2,7 @@
 // column rule, what hostsim cannot act out, and the program line.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,91 @@ TEST(BatRequestTest, TheProgramLine) {
     hostsim::BatProgram p = hostsim::ReadBatProgram((folder.Path() / "T.BAT").string());
     EXPECT_EQ(p.exe, c.exe);
     EXPECT_EQ(p.waits, c.waits);
+  }
+}
+
+TEST(BatPromptTest, TheControlBarShowsOnlyTheLastBytes) {
+  struct Case {
+    const char* label;
+    std::string prompt;  ///< UTF-8 here, code page 932 in the BAT
+    std::size_t bytes;
+    std::string shown;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"the 52-byte prompt seen in the host loses its first four characters",
+       "追加する寸法線の端点を指示して下さい (L)free (R)Read", 52,
+       "寸法線の端点を指示して下さい (L)free (R)Read", true},
+      {"41 bytes show whole, but are beyond the margin",
+       "追加する寸法線の端点を指示 (L)free (R)Rea", 41, "追加する寸法線の端点を指示 (L)free (R)Rea",
+       true},
+      {"40 bytes fit", "追加寸法線の端点を指示 (L)free (R)Read12", 40,
+       "追加寸法線の端点を指示 (L)free (R)Read12", false},
+      {"a cut inside a character shows from the next whole one", "あ" + std::string(43, 'x'), 45,
+       std::string(43, 'x'), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScratchFolder folder;
+    WriteBytes(folder.Path() / "T.BAT", BatBytes({"REM #cd", "REM #2" + c.prompt, "REM #e"}));
+    std::vector<hostsim::PointPrompt> prompts =
+        hostsim::ReadPointPrompts((folder.Path() / "T.BAT").string());
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].number, 2);
+    EXPECT_EQ(prompts[0].prompt.size(), c.bytes);
+    EXPECT_EQ(hostsim::ControlBarText(prompts[0].prompt), c.shown);
+    std::vector<std::string> warnings = hostsim::CheckPrompts(prompts);
+    ASSERT_EQ(warnings.size(), c.warned ? 1u : 0u);
+    if (c.warned) {
+      EXPECT_NE(warnings[0].find("\"" + c.shown + "\""), std::string::npos) << warnings[0];
+      EXPECT_NE(warnings[0].find(std::to_string(c.bytes) + " bytes"), std::string::npos);
+    }
+  }
+}
+
+/// The BATs of the guide's ```bat blocks, each as its lines.
+std::vector<std::vector<std::string>> GuideBats() {
+  std::ifstream in(std::string(QV42_FIXTURES) + "/../../exchange/README.md");
+  std::vector<std::vector<std::string>> bats;
+  std::string line;
+  bool inBat = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("```bat", 0) == 0) {
+      inBat = true;
+      bats.emplace_back();
+    } else if (line.rfind("```", 0) == 0) {
+      inBat = false;
+    } else if (inBat) {
+      bats.back().push_back(line);
+    }
+  }
+  return bats;
+}
+
+TEST(BatPromptTest, EveryShippedAndShownBatsPromptFits) {
+  const std::string root = std::string(QV42_FIXTURES) + "/../../";
+  struct Bat {
+    std::string label, file;
+  };
+  std::vector<Bat> bats = {{"dist/qv42.bat", root + "dist/qv42.bat"},
+                           {"the template's BAT", root + "exchange/template/MYTOOL.BAT"}};
+  ScratchFolder folder;
+  std::vector<std::vector<std::string>> shown = GuideBats();
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    std::string file = (folder.Path() / ("guide" + std::to_string(k) + ".BAT")).string();
+    WriteBytes(file, BatBytes(shown[k]));
+    bats.push_back({"the guide's BAT " + std::to_string(k + 1), file});
+  }
+  ASSERT_GE(bats.size(), 3u) << "the guide shows a BAT";
+  for (const Bat& bat : bats) {
+    SCOPED_TRACE(bat.label);
+    std::vector<hostsim::PointPrompt> prompts = hostsim::ReadPointPrompts(bat.file);
+    if (bat.label.rfind("the guide", 0) != 0) {
+      ASSERT_FALSE(prompts.empty()) << "both ask for point 1";
+    }
+    for (const hostsim::PointPrompt& p : prompts) {
+      EXPECT_LE(p.prompt.size(), hostsim::kPromptBytes) << hostsim::ControlBarText(p.prompt);
+    }
   }
 }
 

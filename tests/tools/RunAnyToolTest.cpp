@@ -42,17 +42,20 @@ class AnyTool {
   }
   std::filesystem::path File(const std::string& name) const { return scratch.Path() / name; }
   std::string Dir() const { return scratch.Path().string(); }
-  HostsimResult Run(std::vector<std::string> options) const {
-    std::vector<std::string> args = {"run", Dir(), "--bat", "T.BAT", "--native"};
+  HostsimResult Run(std::vector<std::string> options, bool native = true) const {
+    std::vector<std::string> args = {"run", Dir(), "--bat", "T.BAT"};
+    if (native) args.push_back("--native");
     args.insert(args.end(), options.begin(), options.end());
     return Hostsim(args);
   }
-  /// The tags (first fields) of the host's file the tool was given.
+  /// The tags (first fields, after the blank the host puts before a bare line) of the host's
+  /// file the tool was given.
   std::vector<std::string> HostTags() const {
     std::vector<std::string> tags;
     util::LoadedText text = util::LoadTextFile(util::FromUtf8(File("host.txt").string()));
     for (const std::u16string& line : text.lines) {
       std::string utf8 = util::ToUtf8(line);
+      utf8.erase(0, utf8.find_first_not_of(' '));
       tags.push_back(utf8.substr(0, utf8.find(' ')));
     }
     return tags;
@@ -166,6 +169,12 @@ TEST(RunAnyToolTest, RefusesWhatItCannotActOut) {
        2,
        "--selection is not taken"},
       {"fewer points than asked", {"jww", "cd", "h0", "1", "2", "e"}, {}, false, 2, "--point is"},
+      {"a point for a BAT that asks for none",
+       {"jww", "cd", "h1", "e"},
+       {"--point", "1,2"},
+       false,
+       2,
+       "--point is not taken: the BAT asks for no point"},
       {"no native build", {"jww", "cd", "h0", "e"}, {}, true, 1, "no tool in"},
   };
   for (const Case& c : cases) {
@@ -179,6 +188,37 @@ TEST(RunAnyToolTest, RefusesWhatItCannotActOut) {
       EXPECT_FALSE(std::filesystem::exists(tool.File("host.txt")));
     }
   }
+}
+
+TEST(RunAnyToolTest, AMissingProgramIsNamedUnderWineAsNatively) {
+  struct Case {
+    const char* label;
+    bool native;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"the native build", true, "no tool in "},
+      {"the exe under Wine", false, "no tool.exe in "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    AnyTool tool({"jww", "cd", "h0", "e"}, {"0 0 5 5"});
+    std::filesystem::remove(tool.File("tool"));
+    HostsimResult r = tool.Run({}, c.native);
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.err.find(c.err + tool.Dir()), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("未実行"), std::string::npos) << "named, not left to look like 未実行";
+  }
+}
+
+TEST(RunAnyToolTest, ALongPromptIsWarnedAboutAndTheRunGoesOn) {
+  AnyTool tool({"jww", "cd", "h0", "1追加する寸法線の端点を指示して下さい (L)free (R)Read", "e"},
+               {"0 0 5 5"});
+  HostsimResult r = tool.Run({"--point", "1,2"});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(r.err.find("52 bytes"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("\"寸法線の端点を指示して下さい (L)free (R)Read\""), std::string::npos)
+      << r.err;
 }
 
 TEST(RenderAnswerTest, TheHostsFileThenItsAnswer) {

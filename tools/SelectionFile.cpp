@@ -1,0 +1,111 @@
+#include "tools/SelectionFile.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "util/Platform.h"
+#include "util/Text.h"
+
+namespace hostsim {
+
+namespace {
+
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+
+/// The length of the UTF-8 sequence at bytes[k] when it is a valid one (no overlong forms, no
+/// surrogates, nothing above U+10FFFF); 0 when it is not.
+std::size_t Utf8SequenceLength(const std::string& bytes, std::size_t k) {
+  const auto at = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  const unsigned char b = at(k);
+  if (b < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (b >= 0xC2 && b <= 0xDF) {
+    length = 2;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    length = 3;
+    if (b == 0xE0) low = 0xA0;
+    if (b == 0xED) high = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    length = 4;
+    if (b == 0xF0) low = 0x90;
+    if (b == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (k + length > bytes.size() || at(k + 1) < low || at(k + 1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (at(k + i) < 0x80 || at(k + i) > 0xBF) return 0;
+  }
+  return length;
+}
+
+bool IsUtf8(const std::string& bytes) {
+  for (std::size_t k = 0; k < bytes.size();) {
+    const std::size_t length = Utf8SequenceLength(bytes, k);
+    if (length == 0) return false;
+    k += length;
+  }
+  return true;
+}
+
+/// The bytes split at CR LF, lone CR and lone LF; a final line break adds no empty line. (Both
+/// encodings keep CR and LF out of their multi-byte characters.)
+std::vector<std::string> SplitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t k = 0; k < bytes.size(); ++k) {
+    if (bytes[k] != '\r' && bytes[k] != '\n') continue;
+    lines.push_back(bytes.substr(start, k - start));
+    if (bytes[k] == '\r' && k + 1 < bytes.size() && bytes[k + 1] == '\n') ++k;
+    start = k + 1;
+  }
+  if (start < bytes.size()) lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+std::string LineError(const std::string& file, std::size_t line, const char* what) {
+  return file + ": line " + std::to_string(line) + " " + what;
+}
+
+}  // namespace
+
+bool ReadSelectionFile(const std::string& file, std::vector<std::u16string>& lines,
+                       std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes;
+  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in || in.bad()) {
+    error = "cannot read the selection " + file;
+    return false;
+  }
+  lines.clear();
+  const bool marked = bytes.rfind(kUtf8Mark, 0) == 0;
+  if (bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0) {
+    util::LoadedText text = util::LoadTextFile(util::FromUtf8(file));
+    lines = std::move(text.lines);
+    return text.ok;
+  }
+  if (marked) bytes.erase(0, 3);
+  const bool utf8 = marked || IsUtf8(bytes);
+  std::vector<std::string> raw = SplitLines(bytes);
+  for (std::size_t n = 0; n < raw.size(); ++n) {
+    if (utf8) {
+      if (!IsUtf8(raw[n])) {
+        error = LineError(file, n + 1, "is not UTF-8, though the file starts with its mark");
+        return false;
+      }
+      lines.push_back(util::FromUtf8(raw[n]));
+      continue;
+    }
+    std::u16string text = util::DecodeAnsi(raw[n]);
+    if (text.find(u'\xFFFD') != std::u16string::npos) {
+      error = LineError(file, n + 1, "holds bytes that are neither UTF-8 nor code page 932");
+      return false;
+    }
+    lines.push_back(std::move(text));
+  }
+  return true;
+}
+
+}  // namespace hostsim
