@@ -12,6 +12,7 @@
 #include "app/win32/ModelBinding.h"
 #include "app/win32/PanelWindow.h"
 #include "app/win32/Resource.h"
+#include "app/win32/StepMarks.h"
 #include "app/win32/WindowPlacement.h"
 
 namespace {
@@ -75,22 +76,27 @@ bool TForm1Window::Create(TForm1& form) {
                        instance, this)) {
     return false;
   }
+  win::MarkStep("window");
   CreateControls(instance);
+  win::MarkStep("controls");
   defaultButton_.Manage(Control(TControlId::Button1),
                         {Control(TControlId::Button1), Control(TControlId::Button2)});
   win::LeaveDialogKeysToDialog(Control(TControlId::Memo1));
   ModelToControls();
+  win::MarkStep("values");
   return true;
 }
 
 void TForm1Window::Show(int showCommand) {
   if (!form_ || !IsOpen()) return;
   form_->FormShow();
+  win::MarkStep("show-event");
   if (!IsOpen()) return;  // refused: the show event has closed the dialog
   ShowWindow(window_, showCommand);
   UpdateWindow(window_);
   SetForegroundWindow(window_);
   if (HWND first = GetNextDlgTabItem(window_, nullptr, FALSE)) SetFocus(first);
+  win::MarkStep("shown");
 }
 
 bool TForm1Window::IsOpen() const { return window_ && IsWindow(window_); }
@@ -144,10 +150,13 @@ void TForm1Window::Close() { CloseNow(); }
 void TForm1Window::CloseNow() {
   if (closing_ || !IsOpen()) return;
   closing_ = true;
+  win::MarkStep("close");
   // The close event runs while the dialog is still on the screen: the computation shows its
   // progress in LabelM and its message boxes have their owner.
   if (form_) form_->FormClose();
+  win::MarkStep("close-event");
   DestroyWindow(window_);
+  win::MarkStep("destroyed");
 }
 
 void TForm1Window::GetPosition(int& left, int& top) {
