@@ -99,6 +99,11 @@ void TForm1Window::Show(int showCommand) {
   win::MarkStep("shown");
 }
 
+void TForm1Window::EndProcessAfterClose(int exitCode) {
+  endProcessAfterClose_ = true;
+  exitCode_ = exitCode;
+}
+
 bool TForm1Window::IsOpen() const { return window_ && IsWindow(window_); }
 
 HWND TForm1Window::Control(TControlId id) const {
@@ -155,6 +160,12 @@ void TForm1Window::CloseNow() {
   // progress in LabelM and its message boxes have their owner.
   if (form_) form_->FormClose();
   win::MarkStep("close-event");
+  if (endProcessAfterClose_) {
+    // Nothing is pending: the close event has written and closed both files and waited for
+    // its boxes, and no other thread runs. The system takes the windows away with the process.
+    win::MarkStep("end");
+    ExitProcess(static_cast<UINT>(exitCode_));
+  }
   DestroyWindow(window_);
   win::MarkStep("destroyed");
 }

@@ -28,6 +28,11 @@ class TForm1Window : public TForm1View {
   /// Runs the show event and, unless it closed the dialog, shows the window and focuses the first
   /// control of the tab order.
   void Show(int showCommand);
+  /// Once the close event has run (both files written, every box of it dismissed), ends the
+  /// process with `exitCode` at once instead of destroying the window and its controls one by
+  /// one, which is most of what a closing dialog costs under Wine. For the program, whose only
+  /// window this is; without it the window is destroyed and the message loop ends.
+  void EndProcessAfterClose(int exitCode);
 
   HWND Handle() const { return window_; }
   /// Whether the window exists (false once it has closed).
@@ -68,6 +73,8 @@ class TForm1Window : public TForm1View {
   HWND window_ = nullptr;
   HWND lastFocus_ = nullptr;  // restored when the window is activated again
   bool closing_ = false;
+  bool endProcessAfterClose_ = false;
+  int exitCode_ = 0;
   bool copyingModel_ = false;  // the notifications caused by ModelToControls change nothing
   std::map<TControlId, HWND> controls_;
   std::map<TControlId, std::vector<HWND>> radioButtons_;

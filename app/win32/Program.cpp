@@ -21,6 +21,7 @@ int RunProgram(int showCommand) {
         TForm1Window window;
         TForm1 form(window);
         if (!window.Create(form)) return 1;
+        window.EndProcessAfterClose(0);
         window.Show(showCommand);
         return RunMessageLoop(window.Handle());
       },

@@ -84,11 +84,12 @@ press() {
   xdotool key --delay 80 "$@"
 }
 
-# ended <pid>: waits (30 s at most) for the process to end
+# ended <pid>: waits (30 s at most) for the process to end; its exit code is then in ended_code
 ended() {
   local _
+  ended_code=""
   for _ in $(seq 300); do
-    kill -0 "$1" 2>/dev/null || { wait "$1" 2>/dev/null; return 0; }
+    kill -0 "$1" 2>/dev/null || { ended_code=0; wait "$1" 2>/dev/null || ended_code=$?; return 0; }
     sleep 0.1
   done
   return 1
@@ -127,6 +128,7 @@ for run in "right_side Return" "cp932_exchange alt+y"; do
     press "$id" "$key"
   fi
   check "$scenario: $key ends the tool" ended "$tool_pid"
+  check "$scenario: with exit code 0" [ "$ended_code" = 0 ]
   for file in JWC_TEMP.TXT qv41.dat; do
     check "$scenario: $file as the golden run" same "$tool/$file" "$golden/$scenario/after/$file"
   done
@@ -280,6 +282,7 @@ fault_run() {
     [ -n "$box" ] && press "$box" Return
   fi
   check "$label: the tool ends" ended "$tool_pid"
+  check "$label: with exit code 0" [ "$ended_code" = 0 ]
   local file want
   for file in JWC_TEMP.TXT qv41.dat; do
     want="$want_temp"; [ "$file" = qv41.dat ] && want="$want_dat"
