@@ -17,8 +17,8 @@ namespace {
 
 /// The shape of the host's file: qv42's, or the one a BAT's directives ask for, with the
 /// selection. Throws UsageError for a selection that cannot be given or read.
-HostFileShape PrepareShape(const HostEnvironment& env, const std::string& bat,
-                           const std::string& selectionFile, std::ostream& err) {
+HostFileShape PrepareShape(const std::string& bat, const std::string& selectionFile,
+                           std::ostream& err) {
   BatRequest request;
   if (bat.empty()) {
     // qv42's directives, with a selection when one is given.
@@ -29,7 +29,6 @@ HostFileShape PrepareShape(const HostEnvironment& env, const std::string& bat,
     std::vector<std::string> directives;
     if (!ReadBatDirectives(bat, directives)) ThrowUsage("--bat", "cannot read '" + bat + "'");
     request = ParseBatDirectives(directives);
-    CheckPointsGiven(env, request.points);
     for (const std::string& warning : CheckPrompts(ReadPointPrompts(bat))) {
       err << "hostsim prepare: " << bat << ": " << warning << "\n";
     }
@@ -93,7 +92,8 @@ int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std:
     path = TempFilePath(RequireFolder(positional[0]));
   }
   HostFileShape shape;
-  if (!bat.empty() || !selectionFile.empty()) shape = PrepareShape(env, bat, selectionFile, err);
+  if (!bat.empty() || !selectionFile.empty()) shape = PrepareShape(bat, selectionFile, err);
+  CheckPointsGiven(env, shape.points);
   if (!WriteHostFile(util::FromUtf8(path), env, shape)) {
     err << "hostsim prepare: cannot write " << path << "\n";
     return kExitFailed;

@@ -128,6 +128,7 @@ bool HasDisplay() {
 /// qv42's BAT, its exe and the screen its dialog needs, checked as before any tool of its own.
 int CheckQv42(const RunOptions& o, RunPlan& plan, std::ostream& err) {
   plan.exe = "qv42.exe";
+  CheckPointsGiven(o.env, plan.shape.points);
   if (o.mode == RunMode::Bat) {
     std::vector<std::string> directives;
     if (!ReadBatDirectives(o.folder + "qv42.bat", directives)) {

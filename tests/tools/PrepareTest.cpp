@@ -334,12 +334,13 @@ TEST(PrepareTest, RefusesMorePointsThanTheBatAsksFor) {
   const Case cases[] = {
       {"a BAT without a point", {"jww", "cd", "h1", "e"}, {"1,2"}, "--point is not taken"},
       {"one point too many", {"jww", "cd", "h0", "1", "e"}, {"1,2", "3,4"}, "is given 2 times"},
+      {"qv42's BAT, by default, asks for one", {}, {"1,2", "3,4"}, "is given 2 times"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     ScratchFolder folder;
-    std::vector<std::string> args = {"prepare", folder.Path().string(), "--bat",
-                                     WriteBat(folder, c.directives)};
+    std::vector<std::string> args = {"prepare", folder.Path().string()};
+    if (!c.directives.empty()) args.insert(args.end(), {"--bat", WriteBat(folder, c.directives)});
     for (const std::string& p : c.points) args.insert(args.end(), {"--point", p});
     toolstest::HostsimResult r = Hostsim(args);
     EXPECT_EQ(r.status, 2);

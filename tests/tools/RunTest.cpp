@@ -172,6 +172,13 @@ TEST(RunWineTest, RefusesBeforeStartingWhatTheHostCouldNotRun) {
   EXPECT_EQ(noCd.status, 1);
   EXPECT_NE(noCd.err.find("no REM #cd"), std::string::npos) << noCd.err;
 
+  toolstest::HostsimResult twoPoints =
+      Hostsim({"run", tool.Dir(), "--native", "--point", "1,2", "--point", "3,4"});
+  EXPECT_EQ(twoPoints.status, 2);
+  EXPECT_NE(twoPoints.err.find("--point is given 2 times: the BAT asks for 1 point"),
+            std::string::npos)
+      << twoPoints.err;
+
   toolstest::HostsimResult noExe = Hostsim({"run", tool.Dir(), "--exe"});
   EXPECT_EQ(noExe.status, 1);
   EXPECT_NE(noExe.err.find("no qv42.exe"), std::string::npos) << noExe.err;
