@@ -95,9 +95,20 @@ ended() {
   return 1
 }
 
-shot() {  # shot <window id> <file>
+# shot <window id> <file>: once the window has finished painting, that is when two shots a
+# quarter of a second apart are alike (5 s at most); on a loaded machine the first paint of the
+# dialog can take longer than finding its window.
+shot() {
   mkdir -p "$shots"
-  import -window "$1" "$shots/$2" 2>/dev/null
+  local previous="$shots/previous-$2" _
+  import -window "$1" "$previous" 2>/dev/null
+  for _ in $(seq 20); do
+    sleep 0.25
+    import -window "$1" "$shots/$2" 2>/dev/null
+    compare -metric AE "$previous" "$shots/$2" null: >/dev/null 2>&1 && break
+    cp "$shots/$2" "$previous"
+  done
+  rm -f "$previous"
 }
 
 # A tool that failed to end is ended with its Wine session; the next run starts a fresh one.
