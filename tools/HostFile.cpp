@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "tools/BatDirectives.h"
-#include "tools/CommandLine.h"
+#include "tools/OptionParser.h"
 #include "util/NumberText.h"
 #include "util/Text.h"
 

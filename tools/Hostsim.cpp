@@ -1,6 +1,6 @@
 #include "tools/Hostsim.h"
 
-#include "tools/CommandLine.h"
+#include "tools/OptionParser.h"
 
 namespace hostsim {
 

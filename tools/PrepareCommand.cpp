@@ -2,9 +2,9 @@
 #include <filesystem>
 
 #include "tools/BatDirectives.h"
-#include "tools/CommandLine.h"
 #include "tools/HostFile.h"
 #include "tools/Hostsim.h"
+#include "tools/OptionParser.h"
 #include "tools/SelectionFile.h"
 #include "tools/ToolFolder.h"
 #include "util/NumberText.h"

@@ -3,9 +3,9 @@
 
 #include "exchange/TJGdata.h"
 #include "tools/ChainOverlay.h"
-#include "tools/CommandLine.h"
 #include "tools/Drawing.h"
 #include "tools/Hostsim.h"
+#include "tools/OptionParser.h"
 #include "tools/Process.h"
 #include "tools/Render.h"
 #include "tools/RenderStore.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "tools/CommandLine.h"
+#include "tools/OptionParser.h"
 
 namespace hostsim {
 

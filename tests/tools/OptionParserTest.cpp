@@ -13,7 +13,7 @@ namespace {
 using testsupport::ScratchFolder;
 using toolstest::Hostsim;
 
-TEST(CommandLineTest, BadArgumentsNameTheArgumentInOneLine) {
+TEST(OptionParserTest, BadArgumentsNameTheArgumentInOneLine) {
   ScratchFolder folder;
   const std::string dir = folder.Path().string();
   struct Case {
@@ -67,7 +67,7 @@ TEST(CommandLineTest, BadArgumentsNameTheArgumentInOneLine) {
   EXPECT_EQ(folder.Entries().size(), 0u) << "a refused command writes nothing";
 }
 
-TEST(CommandLineTest, HelpAnswersOnEverySubcommandEvenAmongMistakes) {
+TEST(OptionParserTest, HelpAnswersOnEverySubcommandEvenAmongMistakes) {
   const std::vector<std::vector<std::string>> cases = {
       {"--help"},           {"prepare", "--help"},        {"prepare", "--group", "99", "-h"},
       {"render", "--help"}, {"run", "--bogus", "--help"},
@@ -89,7 +89,7 @@ TEST(CommandLineTest, HelpAnswersOnEverySubcommandEvenAmongMistakes) {
   }
 }
 
-TEST(CommandLineTest, TheProgramExitsWithTheStatus) {
+TEST(OptionParserTest, TheProgramExitsWithTheStatus) {
   hostsim::ProcessResult bad =
       hostsim::RunProcess({HOSTSIM_PATH, "prepare", "--group", "x"}, "", 60);
   ASSERT_TRUE(bad.started);

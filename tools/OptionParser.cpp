@@ -1,4 +1,4 @@
-#include "tools/CommandLine.h"
+#include "tools/OptionParser.h"
 
 #include <charconv>
 #include <cmath>
