@@ -8,8 +8,10 @@
 #include <utility>
 
 #include "app/DimText.h"
+#include "app/DimensionAttr.h"
 #include "app/EndMarkers.h"
 #include "app/Messages.h"
+#include "exchange/ArgumentCodes.h"
 #include "exchange/TJGdata.h"
 #include "util/Geometry.h"
 
@@ -195,9 +197,9 @@ void EmitExtensionLine(TJGdata& JG, const ExtensionLine& e) {
 void Emit(TJGdata& JG, const DimOptions& options, const DimensionDrawing& d, Point a, Point b) {
   JG.S_LGrp(JG.CurLGrp);
   JG.S_Lay(JG.CurLay);
-  JG.S_Col(JG.CurCol, 0);
-  JG.S_PCol(JG.CurCol, 0);
-  JG.S_Ltp(JG.CurLtp, 0);
+  JG.S_Col(JG.CurCol, exchange::kModeHost);
+  JG.S_PCol(JG.CurCol, exchange::kModeHost);
+  JG.S_Ltp(JG.CurLtp, exchange::kModeHost);
   JG.S_Wid(JG.CurWid);
   JG.S_Font(JG.CurFont);
 
@@ -208,12 +210,12 @@ void Emit(TJGdata& JG, const DimOptions& options, const DimensionDrawing& d, Poi
   if (!options.DimObject) {
     JG.S_Attr(kDimensionAttr);
     JG.S_Line(a.x, a.y, b.x, b.y);
-    JG.S_Mjs(style.mjs, style.W, style.H, style.D, style.C, 0);
+    JG.S_Mjs(style.mjs, style.W, style.H, style.D, style.C, exchange::kModeHost);
     JG.S_Mbs(kValueTextBase);
     JG.S_Attr(kDimensionAttr);
     JG.S_Text(kValueTextKind, d.place.tx, d.place.ty, d.place.vx, d.place.vy, d.text);
   } else {
-    JG.S_Mjs(style.mjs, style.W, style.H, style.D, style.C, 0);
+    JG.S_Mjs(style.mjs, style.W, style.H, style.D, style.C, exchange::kModeHost);
     JG.S_Dim(a.x, a.y, b.x, b.y, d.place.tx, d.place.ty, d.place.vx, d.place.vy, d.text);
   }
 
@@ -221,7 +223,7 @@ void Emit(TJGdata& JG, const DimOptions& options, const DimensionDrawing& d, Poi
   JG.S_Attr(kDimensionAttr);
   EmitEndMarker(JG, d.endMarker);
 
-  JG.S_Mjs(JG.CurMjs, JG.CurMjsW, JG.CurMjsH, JG.CurMjsD, JG.CurMjsC, 0);
+  JG.S_Mjs(JG.CurMjs, JG.CurMjsW, JG.CurMjsH, JG.CurMjsD, JG.CurMjsC, exchange::kModeHost);
 }
 
 AddedDimensionOutcome Compute(const DimOptions& options, TJGdata& JG, ChainState& chain,

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "exchange/ArgumentCodes.h"
 #include "exchange/EntityCodes.h"
+#include "exchange/MeasuredText.h"
 #include "exchange/TJGdata.h"
-#include "util/Geometry.h"
-#include "util/NumberText.h"
 #include "util/Text.h"
 #include "util/Tolerances.h"
 
@@ -24,14 +24,6 @@ bool Tiny(double v) { return std::fabs(v) <= kGeomEpsilon; }
 bool SamePoint(double xa, double ya, double xb, double yb) {
   return std::fabs(static_cast<long double>(xb) - xa) < kGeomEpsilon &&
          std::fabs(static_cast<long double>(yb) - ya) < kGeomEpsilon;
-}
-
-// The measured length of a dimension line as its value text: rounded half up to a multiple of
-// 1e-10 in extended precision, which hides the binary noise of the square root.
-std::u16string MeasuredText(double lx1, double ly1, double lx2, double ly2) {
-  const long double len = util::PointDistance(lx1, ly1, lx2, ly2);
-  const long double rounded = std::trunc(len / 1e-10L + 0.5L) * 1e-10L;
-  return util::FloatToText(static_cast<double>(rounded));
 }
 
 // The form with explicit attributes: the plain form decides whether anything is added, then the
@@ -52,13 +44,13 @@ void TJGdata::A_LGrp(int lgrp) { w_LGrp = lgrp; }
 void TJGdata::A_Lay(int lay) { w_Lay = lay; }
 
 void TJGdata::A_Col(int col, int mode) {
-  if (mode == 1) col = GetColorItems(col);
+  if (mode == kModeListItem) col = GetColorItems(col);
   w_Col = col;
   aCol = GetColorDisp(col);
 }
 
 void TJGdata::A_Ltp(int ltp, int mode) {
-  if (mode == 1) ltp = GetLtypeItems(ltp);
+  if (mode == kModeListItem) ltp = GetLtypeItems(ltp);
   w_Ltp = ltp;
 }
 
@@ -88,7 +80,7 @@ void TJGdata::A_Font(const std::u16string& fnt) {
 }
 
 void TJGdata::A_PCol(int col, int mode) {
-  if (mode == 1) col = GetColorItems(col);
+  if (mode == kModeListItem) col = GetColorItems(col);
   w_PtCol = col;
   aCol = GetColorDisp(col);
 }
@@ -142,7 +134,7 @@ void TJGdata::A_Ten(const TJwwEntAttr& at, double ax, double ay) {
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
-  if (acod < -7 || acod > 11) acod = -3;
+  acod = KnownMarkCode(acod);
   if (Tiny(abai)) abai = 1.0;
   TJwwEntMark& e = AppendEnt(EntityType::Mark, EntMark, EntMarkN);
   e.att.Col = w_PtCol;
@@ -347,7 +339,7 @@ bool IsRingless(double ar, double ari) {
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
   if (ar <= kGeomEpsilon || Tiny(ah)) return;
-  if (acod != 0 && acod != 5 && acod != 100 && acod != -1) return;
+  if (!IsSolidCCode(acod)) return;
   TJwwEntSldC& e = AppendEnt(EntityType::SolidC, EntSldC, EntSldCN);
   FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.fl = acod;
@@ -361,7 +353,7 @@ void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, d
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
   if (ar <= kGeomEpsilon || Tiny(ah)) return;
-  if (acod != 0 && acod != 100) return;
+  if (!IsSolidDCode(acod)) return;
   TJwwEntSldC& e = AppendEnt(EntityType::SolidE, EntSldE, EntSldEN);
   FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.fl = acod;

@@ -65,4 +65,20 @@ constexpr int kMaxComponent = 255;
 /// Base points 0 (lower left) to 8 (upper right).
 constexpr int kMaxBasePoint = 8;
 
+/// The host's marker codes: -7 to -1 the plain markers, 1 to 11 the arrows and end marks.
+constexpr int kMinMarkCode = -7;
+constexpr int kMaxMarkCode = 11;
+/// What an unknown marker code becomes: the dot.
+constexpr int kFallbackMarkCode = -3;
+
+/// A marker code the host draws: cod itself, or the dot for one it does not know.
+constexpr int KnownMarkCode(int cod) {
+  return (cod < kMinMarkCode || cod > kMaxMarkCode) ? kFallbackMarkCode : cod;
+}
+
+/// Kind codes the host takes for the circular solids ("sc"); the second form ("se") takes only
+/// 0 and 100.
+constexpr bool IsSolidCCode(int cod) { return cod == 0 || cod == 5 || cod == 100 || cod == -1; }
+constexpr bool IsSolidDCode(int cod) { return cod == 0 || cod == 100; }
+
 }  // namespace exchange

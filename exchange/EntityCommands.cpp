@@ -6,9 +6,8 @@
 
 #include "exchange/CommandLine.h"
 #include "exchange/EntityCodes.h"
+#include "exchange/MeasuredText.h"
 #include "exchange/TJGdata.h"
-#include "util/Geometry.h"
-#include "util/NumberText.h"
 #include "util/Text.h"
 #include "util/Tolerances.h"
 
@@ -32,28 +31,10 @@ bool Coincide(double xa, double ya, double xb, double yb) {
          std::fabs(static_cast<long double>(yb) - ya) < kTiny;
 }
 
-// The host's marker codes: -7 to -1 the plain markers, 1 to 11 the arrows and end marks.
-constexpr int kMinMarkCode = -7;
-constexpr int kMaxMarkCode = 11;
-// What an unknown marker code becomes: the dot.
-constexpr int kFallbackMarkCode = -3;
-
-// Kind codes the host takes for the circular solids; the second form takes only 0 and 100.
-bool IsSolidCCode(int cod) { return cod == 0 || cod == 5 || cod == 100 || cod == -1; }
-bool IsSolidDCode(int cod) { return cod == 0 || cod == 100; }
-
 // Tags of the text kinds 1 to 9; any other kind is written as a plain text ("ch").
 const char16_t* TextTag(int no) {
   using exchange::kTextKindTags;
   return (no >= 1 && no < exchange::kTextKindCount) ? kTextKindTags[no] : kTextKindTags[0];
-}
-
-// A dimension's own length as its text, rounded half up to a multiple of the tolerance: the text
-// shows no digit finer than what counts as zero.
-double RoundedLength(double length) {
-  const long double rounded = std::trunc(length / kTiny + 0.5L) * kTiny;
-  const double result = static_cast<double>(rounded);
-  return std::isfinite(result) ? result : length;
 }
 
 // Annular solids: the inner radius must stay clear of zero and of the outer radius.
@@ -103,7 +84,7 @@ void TJGdata::S_PLineReset() {
 void TJGdata::S_Ten(double x, double y) { SendLine(CommandLine(u"pt").Num(x).Num(y).Take()); }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int cod) {
-  if (cod < kMinMarkCode || cod > kMaxMarkCode) cod = kFallbackMarkCode;
+  cod = exchange::KnownMarkCode(cod);
   // A marker of no size would vanish; it is drawn at its normal size instead.
   if (IsTiny(bai)) bai = 1.0;
   SendLine(CommandLine(u"pt").Num(x).Num(y).Num(bai).Num(ang).Int(cod).Take());
@@ -129,10 +110,8 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
                     double tx2, double ty2, const std::u16string& m) {
   if (Coincide(lx1, ly1, lx2, ly2)) return;
   if (IsTiny(tx2) && IsTiny(ty2)) return;
-  std::u16string text = m;
-  if (util::StripSpaces(m).empty()) {
-    text = util::FloatToText(RoundedLength(util::PointDistance(lx1, ly1, lx2, ly2)));
-  }
+  const std::u16string text =
+      util::StripSpaces(m).empty() ? exchange::MeasuredText(lx1, ly1, lx2, ly2) : m;
   // The host takes exactly this sequence as one dimension object; its value text is a "cs" text.
   SendMem(u"msg");
   SendLine(CommandLine(u"").Num(lx1).Num(ly1).Num(lx2).Num(ly2).Take());
@@ -165,13 +144,13 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
-  if (NotAboveTiny(r) || IsTiny(h) || !IsSolidCCode(cod)) return;
+  if (NotAboveTiny(r) || IsTiny(h) || !exchange::IsSolidCCode(cod)) return;
   SendLine(CommandLine(u"sc").Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da).Int(cod).Take());
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
-  if (NotAboveTiny(r) || IsTiny(h) || !IsSolidDCode(cod)) return;
+  if (NotAboveTiny(r) || IsTiny(h) || !exchange::IsSolidDCode(cod)) return;
   SendLine(CommandLine(u"se").Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da).Int(cod).Take());
 }
 

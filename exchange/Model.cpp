@@ -1,5 +1,6 @@
 // The exchange object's defaults, its arrival order and attribute copies, and the colour and
 // line-type list conversions.
+#include "exchange/ArgumentCodes.h"
 #include "exchange/TJGdata.h"
 
 using namespace exchange;  // the host's codes and table sizes
@@ -202,7 +203,7 @@ int TJGdata::GetColorDisp(int col) {
 }
 
 void TJGdata::ResolveTextType(int& mjs, double& mw, double& mh, double& md, int& col, int mode) {
-  if (mode == 1) col = GetColorItems(col);
+  if (mode == kModeListItem) col = GetColorItems(col);
   if (mjs < 0 || mjs > kTextTypeCount) {
     mjs = CurMjs;
     if (CurMjs == 0) {

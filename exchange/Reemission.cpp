@@ -4,12 +4,15 @@
 #include <cstddef>
 #include <vector>
 
+#include "exchange/ArgumentCodes.h"
 #include "exchange/EntityCodes.h"
 #include "exchange/TJGdata.h"
 #include "util/Platform.h"
 
 using exchange::EntityType;
 using exchange::IsLayerNumber;
+using exchange::kEntKeep;
+using exchange::kModeHost;
 using exchange::kSolidColor;
 
 namespace {
@@ -28,33 +31,33 @@ void TJGdata::EntLayers(const TJwwEntAttr& at, int a1, int a2) {
 }
 
 void TJGdata::EntPen(const TJwwEntAttr& at, int a3, int a4, int a5) {
-  S_Col(a3 == -1 ? at.Col : a3, 0);
-  S_Ltp(a4 == -1 ? at.Ltp : a4, 0);
-  S_Wid(a5 == -1 ? at.Wid : a5);
+  S_Col(a3 == kEntKeep ? at.Col : a3, kModeHost);
+  S_Ltp(a4 == kEntKeep ? at.Ltp : a4, kModeHost);
+  S_Wid(a5 == kEntKeep ? at.Wid : a5);
 }
 
 void TJGdata::EntSolidColor(const TJwwEntAttr& at, int color, int a3, int a8) {
-  if (a3 == -1) {
+  if (a3 == kEntKeep) {
     if (at.Col == kSolidColor) {
       S_SCol(color);
     } else {
-      S_Col(at.Col, 0);
+      S_Col(at.Col, kModeHost);
     }
   } else if (a3 == kSolidColor) {
     S_SCol(a8);
   } else {
-    S_Col(a3, 0);
+    S_Col(a3, kModeHost);
   }
 }
 
 void TJGdata::EntTextType(const TJwwEntText& t, int a6, int a7) {
-  if (a6 == -1) {
-    S_Mjs(t.cn, t.mw, t.mh, t.md, t.att.Col, 0);
+  if (a6 == kEntKeep) {
+    S_Mjs(t.cn, t.mw, t.mh, t.md, t.att.Col, kModeHost);
   } else {
     // A text colour can only be given with the free text type; the stored sizes go with it.
-    S_Mjs(0, t.mw, t.mh, t.md, a6, 0);
+    S_Mjs(0, t.mw, t.mh, t.md, a6, kModeHost);
   }
-  S_Mbs(a7 == -1 ? t.cc : a7);
+  S_Mbs(a7 == kEntKeep ? t.cc : a7);
   S_Font(t.fo);
 }
 
@@ -115,8 +118,8 @@ void TJGdata::S_EntTen(int i, int a1, int a2, int a3, int a5) {
   if (!InStore(i, EntPntN)) return;
   const TJwwEntPnt& e = EntPnt[static_cast<std::size_t>(i)];
   EntLayers(e.att, a1, a2);
-  S_PCol(a3 == -1 ? e.att.Col : a3, 0);
-  S_Wid(a5 == -1 ? e.att.Wid : a5);
+  S_PCol(a3 == kEntKeep ? e.att.Col : a3, kModeHost);
+  S_Wid(a5 == kEntKeep ? e.att.Wid : a5);
   S_Attr(e.att.Attr);
   S_Ten(e.px, e.py);
 }
@@ -125,8 +128,8 @@ void TJGdata::S_EntMark(int i, int a1, int a2, int a3, int a5) {
   if (!InStore(i, EntMarkN)) return;
   const TJwwEntMark& e = EntMark[static_cast<std::size_t>(i)];
   EntLayers(e.att, a1, a2);
-  S_PCol(a3 == -1 ? e.att.Col : a3, 0);
-  S_Wid(a5 == -1 ? e.att.Wid : a5);
+  S_PCol(a3 == kEntKeep ? e.att.Col : a3, kModeHost);
+  S_Wid(a5 == kEntKeep ? e.att.Wid : a5);
   S_Attr(e.att.Attr);
   S_Mark(e.px, e.py, e.bai, e.ang, e.cod);
 }
@@ -160,7 +163,7 @@ void TJGdata::S_EntSolid2(int i, int a1, int a2, int a3, int a4, int a5) {
   const TJwwEntSld2& e = EntSld2[static_cast<std::size_t>(i)];
   EntLayers(e.att, a1, a2);
   EntSolidColor(e.att, e.Color, a3, a4);
-  S_Wid(a5 == -1 ? e.att.Wid : a5);
+  S_Wid(a5 == kEntKeep ? e.att.Wid : a5);
   S_Attr(e.att.Attr);
   S_Solid2(e.x1, e.y1, e.x2, e.y2);
 }
@@ -197,7 +200,7 @@ void TJGdata::S_EntSolidD(int i, int a1, int a2, int a3, int a4, int a5) {
   const TJwwEntSldC& e = EntSldE[static_cast<std::size_t>(i)];
   EntLayers(e.att, a1, a2);
   EntSolidColor(e.att, e.Color, a3, a4);
-  S_Wid(a5 == -1 ? e.att.Wid : a5);
+  S_Wid(a5 == kEntKeep ? e.att.Wid : a5);
   S_Attr(e.att.Attr);
   S_SolidD(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
 }

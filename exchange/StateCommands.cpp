@@ -4,6 +4,7 @@
 // force flag is set; a caller may therefore state the whole drawing state before every entity.
 #include <cstdint>
 
+#include "exchange/ArgumentCodes.h"
 #include "exchange/CommandLine.h"
 #include "exchange/EntityCodes.h"
 #include "exchange/TJGdata.h"
@@ -51,7 +52,7 @@ void TJGdata::S_Lay(int lay) {
 }
 
 void TJGdata::S_Col(int col, int mode) {
-  if (mode == 1) col = GetColorItems(col);
+  if (mode == kModeListItem) col = GetColorItems(col);
   if (!w_FlgCol && col == w_Col) return;
   SendLine(u"lc" + util::IntToText(col));
   w_Col = col;
@@ -60,7 +61,7 @@ void TJGdata::S_Col(int col, int mode) {
 }
 
 void TJGdata::S_Ltp(int ltp, int mode) {
-  if (mode == 1) ltp = GetLtypeItems(ltp);
+  if (mode == kModeListItem) ltp = GetLtypeItems(ltp);
   if (!w_FlgLtp && ltp == w_Ltp) return;
   SendLine(u"lt" + util::IntToText(ltp));
   w_Ltp = ltp;
@@ -117,7 +118,7 @@ void TJGdata::S_Font(const std::u16string& fnt) {
 }
 
 void TJGdata::S_PCol(int col, int mode) {
-  if (mode == 1) col = GetColorItems(col);
+  if (mode == kModeListItem) col = GetColorItems(col);
   if (!w_FlgPCol && col == w_PtCol) return;
   SendLine(u"pn" + util::IntToText(col));
   w_PtCol = col;
