@@ -6,12 +6,8 @@
 #include <string>
 
 #include "app/DimOptions.h"
-#include "exchange/EntityCodes.h"
 
 class TJGdata;
-
-/// Attribute "z3" goes before every entity of the dimension.
-constexpr int kDimensionAttr = exchange::kAttr3;
 
 enum class AddedDimensionResult {
   Done,               ///< commands emitted and the exchange file written

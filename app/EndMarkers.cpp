@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/AddedDimension.h"
+#include "app/DimensionAttr.h"
 #include "exchange/TJGdata.h"
 #include "util/Geometry.h"
 
