@@ -1,15 +1,26 @@
-# GoogleTest: Debian's prebuilt library natively; for MinGW, built from the sources that the
-# googletest package installs under /usr/src/googletest.
+# GoogleTest: an installed package first (Debian's libgtest-dev natively); where none fits the
+# compiler (MinGW), built from the sources that Debian's googletest package installs.
 include(GoogleTest)
-if(WIN32)
+# A cross build takes only a package made for its target, never the build machine's own.
+set(qv42_package_mode "${CMAKE_FIND_ROOT_PATH_MODE_PACKAGE}")
+if(CMAKE_CROSSCOMPILING)
+  set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+endif()
+find_package(GTest QUIET)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE "${qv42_package_mode}")
+if(TARGET GTest::gtest AND TARGET GTest::gmock)
+  set(QV42_GTEST_MAIN GTest::gtest GTest::gmock)
+else()
+  find_path(QV42_GTEST_SOURCE_DIR CMakeLists.txt PATHS /usr/src/googletest NO_DEFAULT_PATH
+            NO_CMAKE_FIND_ROOT_PATH DOC "GoogleTest's sources, built when no package is found")
+  if(NOT QV42_GTEST_SOURCE_DIR)
+    message(FATAL_ERROR "GoogleTest: no package and no sources (scripts/install-deps installs both)")
+  endif()
   set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
-  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  add_subdirectory(${QV42_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   set(QV42_GTEST_MAIN gtest gmock)
-else()
-  find_package(GTest REQUIRED)
-  set(QV42_GTEST_MAIN GTest::gtest GTest::gmock)
 endif()
 
 # One test executable per folder of tests/: every .cpp in it plus the shared main, linked with the
@@ -21,7 +32,7 @@ function(qv42_test_folder name dir)
     return()
   endif()
   add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
-  target_link_libraries(${name} PRIVATE ${ARGN} qv42_test_support ${QV42_GTEST_MAIN})
+  target_link_libraries(${name} PRIVATE ${ARGN} qv42_test_support ${QV42_GTEST_MAIN} Jww::static_exe)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE QV42_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   qv42_warnings(${name})
