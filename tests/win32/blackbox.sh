@@ -10,6 +10,12 @@
 # Usage: blackbox.sh <qv42.exe> <work folder under build/> <FaultHelper.exe>
 set -uo pipefail
 
+usage() { echo "usage: blackbox.sh <qv42.exe> <work folder under build/> <FaultHelper.exe>" >&2; exit 2; }
+[ $# -eq 3 ] || usage
+[ -f "$1" ] || { echo "blackbox.sh: no program $1" >&2; usage; }
+[ -n "$2" ] || { echo "blackbox.sh: the work folder is empty" >&2; usage; }
+[ -f "$3" ] || { echo "blackbox.sh: no helper $3" >&2; usage; }
+
 exe="$(readlink -f "$1")"
 work="$(mkdir -p "$2" && cd "$2" && pwd)"
 helper="$(readlink -f "$3")"
