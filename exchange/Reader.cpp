@@ -40,7 +40,8 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
   const auto makeRoom = [this](std::size_t lines) {
     // Every entity takes a line of its own, and most lines of a big selection are bare lines:
     // room for that many at once spares the copies of growing step by step (the counts and the
-    // block-wise sizes grow as ever). Without the memory for it, they grow step by step.
+    // block-wise sizes follow their own rule regardless). Without the memory for it, they grow
+    // step by step.
     try {
       EntNo.reserve(static_cast<std::size_t>(EntN) + lines);
       EntLine.reserve(static_cast<std::size_t>(EntLineN) + lines);

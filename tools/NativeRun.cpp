@@ -7,8 +7,8 @@ namespace hostsim {
 
 namespace {
 
-/// The window TForm1 talks to. Close() only asks to close, as a real window does: the close
-/// event comes afterwards, from the message loop, once the handler has returned.
+/// The window TForm1 talks to. Close() only records the request; the run delivers the close event
+/// once the handler has returned, as a window with a message loop may (TForm1View::Close).
 class AutoOkView : public TForm1View {
  public:
   AutoOkView(const std::string& folder, NativeOutcome& outcome)
