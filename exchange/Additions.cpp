@@ -278,6 +278,8 @@ void TJGdata::A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2
   AddWithAttr(at, EntSld3N, EntSld3, [&] { A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3); });
 }
 
+// Coinciding corners by the additions' own rule (one record at most, never a line); the reader
+// takes the host's degenerate solids by another (ReadQuadrilateral).
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
                        double ax4, double ay4) {
   // A quadrilateral with two corners in one place is a triangle, or nothing when the two are

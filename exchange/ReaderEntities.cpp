@@ -149,7 +149,8 @@ bool TJGdata::ReadSolid(const LineFields& line) {
 
 void TJGdata::ReadQuadrilateral(double x1, double y1, double x2, double y2, double x3, double y3,
                                 double x4, double y4) {
-  // The host writes every solid with four corners; those it means as fewer repeat a corner.
+  // The host writes every solid with four corners; those it means as fewer repeat a corner. This
+  // is the reader's rule for them; A_Solid4 follows the additions' own.
   const bool p12 = SamePoint(x1, y1, x2, y2);
   const bool p13 = SamePoint(x1, y1, x3, y3);
   const bool p14 = SamePoint(x1, y1, x4, y4);

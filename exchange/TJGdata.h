@@ -412,24 +412,27 @@ class TJGdata {
   void ResetSentState();
 
  public:
+  // The values of the two groups below before any file is read (the host's own defaults) are
+  // set in one place: DataInit, which the constructor runs.
+
   // ---- Drawing environment the host reports ----
-  bool MojiCode = false;     ///< the file was read as UTF-8; the writer then writes UTF-8
-  double Jikukaku = 0.0;     ///< axis angle, degrees ("hk")
+  bool MojiCode;             ///< the file was read as UTF-8; the writer then writes UTF-8
+  double Jikukaku;           ///< axis angle, degrees ("hk")
   std::u16string ZumenFile;  ///< the host's drawing file ("file=")
-  std::array<double, exchange::kLayerGroupCount> LGrpScale{};  ///< scale of each layer group ("hs")
-  double ZumenXsize = 1189.0, ZumenYsize = 841.0;              ///< paper size, mm ("hzs")
+  std::array<double, exchange::kLayerGroupCount> LGrpScale;  ///< scale of each layer group ("hs")
+  double ZumenXsize, ZumenYsize;                             ///< paper size, mm ("hzs")
   /// The ten text types, indexed 1 to 10; entry 0 is not used.
-  std::array<TJwwMojisyu, exchange::kTextTypeCount + 1> Mojisyu{};
-  std::array<int, kRgbCount> RGB{};                               ///< colour values ("hrgb")
-  bool Zusun = false;                                             ///< the host sent "bz"
-  double AreaX1 = 0.0, AreaY1 = 0.0, AreaX2 = 0.0, AreaY2 = 0.0;  ///< rectangle ("hn")
+  std::array<TJwwMojisyu, exchange::kTextTypeCount + 1> Mojisyu;
+  std::array<int, kRgbCount> RGB{};       ///< colour values ("hrgb")
+  bool Zusun;                             ///< the host sent "bz"
+  double AreaX1, AreaY1, AreaX2, AreaY2;  ///< rectangle ("hn")
 
   // ---- Attributes in force at the start of the host's file ----
-  int CurLGrp = 0, CurLay = 0;
-  int CurCol = 1, CurLtp = 1, CurWid = 0;
-  int CurMjs = 1;  ///< 0 = free text type
-  double CurMjsW = 2.0, CurMjsH = 2.0, CurMjsD = 0.0;
-  int CurMjsC = 1;
+  int CurLGrp, CurLay;
+  int CurCol, CurLtp, CurWid;
+  int CurMjs;  ///< 0 = free text type
+  double CurMjsW, CurMjsH, CurMjsD;
+  int CurMjsC;
   std::u16string CurFont;
 
   // ---- Indicated points and layer tables ----
