@@ -78,6 +78,7 @@ struct Frame {
   int lgrp = 0;
   double s = 1.0;
   double j = 0.0;
+  double hostScale = 1.0;  ///< the group's scale as the host states it (s unless unusable)
 };
 
 Frame FrameOf(const TJGdata& JG) {
@@ -86,8 +87,8 @@ Frame FrameOf(const TJGdata& JG) {
   // A group scale at or below 1e-10 (zero, negative, unreadable) is none a drawing can have. The
   // settings reader takes such a stored scale for 1, so the chain is placed in scale 1 too, or the
   // next run of either tool would find its points moved.
-  const double groupScale = JG.LGrpScale[static_cast<std::size_t>(f.lgrp)];
-  f.s = groupScale > util::kGeomEpsilon ? groupScale : 1.0;
+  f.hostScale = JG.LGrpScale[static_cast<std::size_t>(f.lgrp)];
+  f.s = f.hostScale > util::kGeomEpsilon ? f.hostScale : 1.0;
   f.j = JG.Jikukaku;
   return f;
 }
@@ -124,7 +125,8 @@ ChainInFrame ChainOf(const ChainState& chain, const TJGdata& JG, const Frame& f)
 }
 
 /// The chain now ends at the indicated point; the stored ends stay the outermost ones, left
-/// first, all in the current scale.
+/// first, all in the current scale. Its scale is recorded as the host states it: one that is
+/// unusable reads back as 1, the scale the points were placed in.
 void MoveChain(ChainState& chain, const ChainInFrame& c, bool leftSide, const Frame& f) {
   const Point left = leftSide ? c.ip : c.p1;
   const Point right = leftSide ? c.p2 : c.ip;
@@ -135,7 +137,7 @@ void MoveChain(ChainState& chain, const ChainInFrame& c, bool leftSide, const Fr
   chain.p3x = c.p3.x;
   chain.p3y = c.p3.y;
   chain.plg = f.lgrp;
-  chain.psc = f.s;
+  chain.psc = f.hostScale;
   chain.pjk = f.j;
 }
 

@@ -26,9 +26,10 @@ struct AddedDimensionOutcome {
 };
 
 /// Adds one dimension to the chain, from its nearer outer end to indicated point 1 of JG, and
-/// writes JG's output buffer to tempFilePath. When the dimension is drawn, or refused for its
-/// zero length, the chain is moved on: its outer ends (left first) and its line point in the
-/// current scale, with plg, psc and pjk set to JG's layer group, its scale and axis angle.
+/// writes JG's output buffer to tempFilePath. When the dimension is drawn, refused for its zero
+/// length, or its answer could not be written, the chain is moved on: its outer ends (left first)
+/// and its line point in the current scale, with plg, psc and pjk set to JG's layer group, that
+/// group's scale as the host states it, and the axis angle. Any other refusal leaves it as it was.
 /// setStatus receives the progress texts for the status label and must repaint it at once; it
 /// may be empty. Never throws.
 AddedDimensionOutcome AddDimension(const DimOptions& options, TJGdata& JG, ChainState& chain,

@@ -33,7 +33,8 @@ struct TLabelModel {
   std::u16string Caption;
 };
 
-/// The controls that hold state, with the designed defaults of the layout table.
+/// The controls that hold state. A new one starts from the designed values of the control table
+/// (app/ControlTable.h), which also says which of these members each control binds.
 struct TForm1Controls {
   TForm1Controls();
 

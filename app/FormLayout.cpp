@@ -1,5 +1,7 @@
 #include "app/FormLayout.h"
 
+#include "app/ControlTable.h"
+
 namespace {
 
 using Id = TControlId;
@@ -7,12 +9,6 @@ using Kind = TControlKind;
 
 constexpr TRgb kFormBackground{192, 220, 192};
 constexpr TRgb kMemoBackground{187, 235, 244};
-
-// Both lists of end marks offer the same twelve entries. Entries 1 and 11 look alike on purpose:
-// the index, not the text, says what is drawn.
-std::vector<std::u16string> EndMarks() {
-  return {u"線矢印", u"△", u"□", u"Ｏ", u"○", u"■", u"▲", u"●", u"～", u"＞", u"／", u"△"};
-}
 
 TControlLayout Row(Id id, Kind kind, const char16_t* name, Id parent, int l, int t, int w, int h,
                    const char16_t* caption, std::vector<std::u16string> entries = {}) {
@@ -38,44 +34,17 @@ TControlLayout Panel(Id id, const char16_t* name, int top, int height, int tab) 
   return c;
 }
 
-TControlLayout List(Id id, const char16_t* name, int l, int t, int w, int h,
-                    std::vector<std::u16string> entries, int defaultIndex, int tab) {
-  TControlLayout c =
-      Row(id, Kind::ComboList, name, Id::Panel1, l, t, w, h, u"", std::move(entries));
-  c.DefaultIndex = defaultIndex;
-  c.ImeOff = true;
-  c.TabOrder = tab;
-  c.TabStop = true;
-  return c;
-}
-
-TControlLayout Edit(Id id, const char16_t* name, int l, int t, int w, const char16_t* text,
-                    int maxLength, bool imeOff, int tab) {
-  TControlLayout c = Row(id, Kind::Edit, name, Id::Panel1, l, t, w, 24, text);
-  c.MaxLength = maxLength;
-  c.ImeOff = imeOff;
-  c.TabOrder = tab;
-  c.TabStop = true;
-  return c;
-}
-
-TControlLayout Check(Id id, const char16_t* name, int l, int t, int w, const char16_t* caption,
-                     int tab) {
-  TControlLayout c = Row(id, Kind::CheckBox, name, Id::Panel1, l, t, w, 17, caption);
-  c.TabOrder = tab;
-  c.TabStop = true;
-  return c;
-}
-
-TControlLayout Radio(Id id, const char16_t* name, int l, const char16_t* caption,
-                     std::vector<std::u16string> entries, int tab) {
-  TControlLayout c =
-      Row(id, Kind::RadioGroup, name, Id::Panel1, l, 184, 145, 41, caption, std::move(entries));
-  c.DefaultIndex = 0;
-  c.Columns = 2;
-  c.TabOrder = tab;
-  c.TabStop = true;
-  return c;
+// An input control's row: everything comes from the control table.
+TControlLayout InputRow(const TInputControl& c) {
+  TControlLayout row = Row(c.Id, c.Kind, c.Name, Id::Panel1, c.Left, c.Top, c.Width, c.Height,
+                           c.Caption, EntryTexts(c.Entries));
+  row.DefaultIndex = c.DefaultIndex;
+  row.MaxLength = c.MaxLength;
+  row.ImeOff = c.ImeOff;
+  row.TabOrder = c.TabOrder;
+  row.TabStop = true;
+  row.Columns = c.Columns;
+  return row;
 }
 
 TControlLayout Label(Id id, const char16_t* name, int l, int t, const char16_t* caption) {
@@ -108,31 +77,7 @@ std::vector<TControlLayout> BuildLayout() {
   memo.Background = kMemoBackground;
   rows.push_back(memo);
 
-  rows.push_back(List(Id::ComboBox1, u"ComboBox1", 48, 4, 81, 24, EndMarks(), 0, 1));
-  rows.push_back(List(Id::ComboBox2, u"ComboBox2", 48, 28, 81, 24, EndMarks(), 0, 2));
-  rows.push_back(List(Id::ComboBox3, u"ComboBox3", 136, 28, 169, 24, {}, -1, 3));
-  rows.push_back(Edit(Id::Edit1, u"Edit1", 72, 112, 57, u"1", 16, true, 4));
-  rows.push_back(Edit(Id::Edit2, u"Edit2", 200, 56, 105, u"", 32, false, 5));
-  rows.push_back(Edit(Id::Edit3, u"Edit3", 200, 80, 105, u"", 32, false, 6));
-  rows.push_back(Edit(Id::Edit4, u"Edit4", 200, 252, 57, u"0.5", 16, true, 7));
-  rows.push_back(List(Id::ComboBox4, u"ComboBox4", 200, 136, 105, 24,
-                      {u"1", u"0.1", u"0.01", u"0.001", u"0.0001", u"0.00001", u"0.000001",
-                       u"0.0000001", u"0.00000001"},
-                      3, 8));
-  rows.push_back(Edit(Id::Edit7, u"Edit7", 48, 64, 33, u"3", 8, true, 9));
-  rows.push_back(Edit(Id::Edit8, u"Edit8", 48, 88, 33, u"15", 8, true, 10));
-  rows.push_back(Check(Id::CheckBox1, u"CheckBox1", 8, 232, 145, u"３桁毎カンマ付加", 11));
-  rows.push_back(Check(Id::CheckBox2, u"CheckBox2", 152, 232, 105, u"単位の付加", 12));
-  rows.push_back(List(Id::ComboBox5, u"ComboBox5", 200, 160, 105, 24,
-                      {u"切り捨て", u"切り上げ", u"四捨五入"}, 2, 13));
-  rows.push_back(
-      Radio(Id::RadioGroup1, u"RadioGroup1", 8, u"小数点以下の０表示", {u"無", u"有"}, 14));
-  rows.push_back(Radio(Id::RadioGroup2, u"RadioGroup2", 160, u"寸法値の単位", {u"mm", u"ｍ"}, 15));
-  rows.push_back(Check(Id::CheckBox3, u"CheckBox3", 256, 232, 129, u"寸法値を全角化", 16));
-  rows.push_back(Check(Id::CheckBox4, u"CheckBox4", 384, 232, 105, u"寸法図形化", 17));
-  rows.push_back(Edit(Id::Edit5, u"Edit5", 200, 276, 57, u"2", 16, true, 18));
-  rows.push_back(Edit(Id::Edit6, u"Edit6", 200, 300, 57, u"2", 16, true, 19));
-  rows.push_back(Edit(Id::Edit9, u"Edit9", 200, 324, 57, u"2", 16, true, 20));
+  for (const TInputControl& c : kInputControls) rows.push_back(InputRow(c));
 
   rows.push_back(Label(Id::Label1, u"Label1", 8, 116, u"端点倍率"));
   rows.push_back(Label(Id::Label2, u"Label2", 136, 8, u"寸法値の文字種"));

@@ -1,7 +1,8 @@
 #pragma once
 // The static layout of the options dialog: every control with its kind, panel, place, caption,
 // entries, designed default, limits and tab place. A window shows the dialog by iterating
-// FormLayout(); TForm1 takes its designed defaults from the same table, so the two never differ.
+// FormLayout(). The rows of the input controls are made from the control table
+// (app/ControlTable.h), from which TForm1 takes its designed values too, so the two never differ.
 
 #include <cstdint>
 #include <string>

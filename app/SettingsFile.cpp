@@ -61,25 +61,38 @@ DatLineRule CheckMark(TCheckModel TForm1Controls::*control) {
           [control](const TForm1& f) { return util::BoolToText((f.*control).Checked); }};
 }
 
-DatLineRule LayerGroup(int TForm1::*field) {
-  return {[field](TForm1& f, const std::u16string& s) {
+/// The value of an input control, by the kind of the member it binds.
+DatLineRule ControlValue(const TControlMember& m) {
+  if (m.Edit) return EditText(m.Edit);
+  if (m.Combo) return EntryIndex(m.Combo);
+  if (m.Check) return CheckMark(m.Check);
+  return EntryIndex(m.Radio);
+}
+
+// The chain's lines; chain is TForm1's member, which only DatFileTable may name.
+using ChainMember = ChainState TForm1::*;
+
+DatLineRule LayerGroup(ChainMember chain) {
+  return {[chain](TForm1& f, const std::u16string& s) {
             const int group = util::TextToInt(s);
-            f.*field = exchange::IsLayerNumber(group) ? group : 0;
+            (f.*chain).plg = exchange::IsLayerNumber(group) ? group : 0;
           },
-          [field](const TForm1& f) { return util::IntToText(f.*field); }};
+          [chain](const TForm1& f) { return util::IntToText((f.*chain).plg); }};
 }
 
-DatLineRule Scale(double TForm1::*field) {
-  return {[field](TForm1& f, const std::u16string& s) {
+DatLineRule Scale(ChainMember chain) {
+  return {[chain](TForm1& f, const std::u16string& s) {
             const double scale = util::TextToFloat(s);
-            f.*field = scale <= kSmallestScale ? 1.0 : scale;
+            (f.*chain).psc = scale <= kSmallestScale ? 1.0 : scale;
           },
-          [field](const TForm1& f) { return util::FloatToText(f.*field); }};
+          [chain](const TForm1& f) { return util::FloatToText((f.*chain).psc); }};
 }
 
-DatLineRule Real(double TForm1::*field) {
-  return {[field](TForm1& f, const std::u16string& s) { f.*field = util::TextToFloat(s); },
-          [field](const TForm1& f) { return util::FloatToText(f.*field); }};
+DatLineRule Real(ChainMember chain, double ChainState::*field) {
+  return {[chain, field](TForm1& f, const std::u16string& s) {
+            (f.*chain).*field = util::TextToFloat(s);
+          },
+          [chain, field](const TForm1& f) { return util::FloatToText((f.*chain).*field); }};
 }
 
 }  // namespace
@@ -90,35 +103,19 @@ const DatFileTable::Lines& DatFileTable::Rules() {
     Lines r;
     r[kLeft] = WholeNumber(&TForm1::Fmx);
     r[kTop] = WholeNumber(&TForm1::Fmy);
-    r[kComboBox1] = EntryIndex(&TForm1::ComboBox1);
-    r[kComboBox2] = EntryIndex(&TForm1::ComboBox2);
-    r[kComboBox3] = EntryIndex(&TForm1::ComboBox3);
-    r[kComboBox4] = EntryIndex(&TForm1::ComboBox4);
-    r[kComboBox5] = EntryIndex(&TForm1::ComboBox5);
-    r[kEdit1] = EditText(&TForm1::Edit1);
-    r[kEdit2] = EditText(&TForm1::Edit2);
-    r[kEdit3] = EditText(&TForm1::Edit3);
-    r[kEdit4] = EditText(&TForm1::Edit4);
-    r[kEdit5] = EditText(&TForm1::Edit5);
-    r[kEdit6] = EditText(&TForm1::Edit6);
-    r[kEdit7] = EditText(&TForm1::Edit7);
-    r[kEdit8] = EditText(&TForm1::Edit8);
-    r[kEdit9] = EditText(&TForm1::Edit9);
-    r[kRadioGroup1] = EntryIndex(&TForm1::RadioGroup1);
-    r[kRadioGroup2] = EntryIndex(&TForm1::RadioGroup2);
-    r[kCheckBox1] = CheckMark(&TForm1::CheckBox1);
-    r[kCheckBox2] = CheckMark(&TForm1::CheckBox2);
-    r[kCheckBox3] = CheckMark(&TForm1::CheckBox3);
-    r[kCheckBox4] = CheckMark(&TForm1::CheckBox4);
-    r[kLayerGroup] = LayerGroup(&TForm1::plg);  // also the mark that a chain exists
-    r[kScale] = Scale(&TForm1::psc);
-    r[kAxisAngle] = Real(&TForm1::pjk);
-    r[kChainEnd1X] = Real(&TForm1::p1x);
-    r[kChainEnd1Y] = Real(&TForm1::p1y);
-    r[kChainEnd2X] = Real(&TForm1::p2x);
-    r[kChainEnd2Y] = Real(&TForm1::p2y);
-    r[kDimLineX] = Real(&TForm1::p3x);
-    r[kDimLineY] = Real(&TForm1::p3y);
+    for (const TInputControl& c : kInputControls) {
+      if (c.SettingsLine >= 0) r[static_cast<std::size_t>(c.SettingsLine)] = ControlValue(c.Member);
+    }
+    const ChainMember chain = &TForm1::Chain;
+    r[kLayerGroup] = LayerGroup(chain);  // also the mark that a chain exists
+    r[kScale] = Scale(chain);
+    r[kAxisAngle] = Real(chain, &ChainState::pjk);
+    r[kChainEnd1X] = Real(chain, &ChainState::p1x);
+    r[kChainEnd1Y] = Real(chain, &ChainState::p1y);
+    r[kChainEnd2X] = Real(chain, &ChainState::p2x);
+    r[kChainEnd2Y] = Real(chain, &ChainState::p2y);
+    r[kDimLineX] = Real(chain, &ChainState::p3x);
+    r[kDimLineY] = Real(chain, &ChainState::p3y);
     return r;
   }();
   return rules;
@@ -127,9 +124,7 @@ const DatFileTable::Lines& DatFileTable::Rules() {
 std::u16string DatLineValue(std::u16string text) { return util::OneLineText(text); }
 
 void TForm1::OpenDatFile() {
-  plg = -1;
-  psc = 1.0;
-  pjk = 0.0;
+  Chain = Chain.WithoutFrame();
   DatUnreadable = false;
   if (!util::FileIsPresent(DatFile)) return;
   try {
@@ -144,9 +139,7 @@ void TForm1::OpenDatFile() {
     for (std::size_t i = 0; i < count; ++i) rules[i].read(*this, file.lines[i]);
   } catch (const std::bad_alloc&) {
     // A file too big for the memory reads as one that cannot be read: no chain from it.
-    plg = -1;
-    psc = 1.0;
-    pjk = 0.0;
+    Chain = ChainState();
     DatUnreadable = true;
   }
 }

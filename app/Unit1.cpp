@@ -8,7 +8,6 @@
 
 #include "app/AddedDimension.h"
 #include "app/Messages.h"
-#include "app/SettingsFile.h"
 #include "exchange/TJGdata.h"
 #include "util/NumberText.h"
 #include "util/Platform.h"
@@ -32,7 +31,7 @@ void TForm1::FormShow() {
   View.ModelToControls();
   if (DatUnreadable) {
     View.ShowConfirmMessage(msg::SettingsUnreadable(DatFile));
-  } else if (util::FileIsPresent(DatFile) && plg != -1) {
+  } else if (util::FileIsPresent(DatFile) && Chain.HasChain()) {
     View.SetPosition(Fmx, Fmy);
     return;
   } else {
@@ -132,56 +131,19 @@ void TForm1::FinishConfirmedRun() {
 }
 
 AddedDimensionResult TForm1::RunGaibuProc() {
-  auto number = [](const TEditModel& edit) { return util::TextToFloat(edit.Text); };
-  // A prefix or suffix of nothing but blanks and control characters counts as none. Line breaks
-  // and NUL go into the exchange file as blanks, so the text is measured with the blanks too.
-  auto affix = [](const TEditModel& edit) {
-    return util::StripSpaces(edit.Text).empty() ? std::u16string() : DatLineValue(edit.Text);
-  };
-  DimOptions options;
-  options.StartKind = ComboBox1.ItemIndex;
-  options.EndKind = ComboBox2.ItemIndex;
-  options.MarkScale = number(Edit1);
-  options.ArrowLen = number(Edit7);
-  options.ArrowAng = number(Edit8);
-  options.TextStyle = ComboBox3.ItemIndex;
-  options.Prefix = affix(Edit2);
-  options.Suffix = affix(Edit3);
-  options.Precision = ComboBox4.ItemIndex;
-  options.Rounding = ComboBox5.ItemIndex;
-  options.ShowZeros = RadioGroup1.ItemIndex == 1;
-  options.UnitMetre = RadioGroup2.ItemIndex == 1;
-  options.Grouping = CheckBox1.Checked;
-  options.AddUnit = CheckBox2.Checked;
-  options.FullWidth = CheckBox3.Checked;
-  options.DimObject = CheckBox4.Checked;
-  options.TextGap = number(Edit4);
-  options.PointGap = number(Edit5);
-  options.ExtOver = number(Edit6);
-  options.RevOver = number(Edit9);
-
-  ChainState chain{plg, psc, pjk, p1x, p1y, p2x, p2y, p3x, p3y};
+  const DimOptions options = OptionsFromControls(*this);
+  ChainState chain = Chain;
   const AddedDimensionOutcome outcome = AddDimension(options, *JG, chain, AppDir + u"JWC_TEMP.TXT",
                                                      [this](const std::u16string& text) {
                                                        LabelM.Caption = text;
                                                        View.RepaintLabelM();
                                                      });
-  // The chain moves on only with a drawn dimension (and, as ever, with a zero-length refusal,
-  // whose indicated point is the chain's end already): an answer the host never gets must not
-  // leave qv41.dat continuing from a dimension that is not in the drawing.
-  const bool chainMoved = outcome.result == AddedDimensionResult::Done ||
-                          outcome.result == AddedDimensionResult::RefusedZeroLength;
-  if (chainMoved) {
-    p1x = chain.p1x;
-    p1y = chain.p1y;
-    p2x = chain.p2x;
-    p2y = chain.p2y;
-    p3x = chain.p3x;
-    p3y = chain.p3y;
-    // The chain now lies in the current layer group, and qv41.dat says so as the host has it.
-    plg = JG->CurLGrp;
-    psc = exchange::IsLayerNumber(plg) ? JG->LGrpScale[static_cast<std::size_t>(plg)] : 1.0;
-    pjk = JG->Jikukaku;
+  // The chain moves on only with a drawn dimension, or with a zero-length refusal, whose
+  // indicated point is the chain's end already: an answer the host never gets must not leave
+  // qv41.dat continuing from a dimension that is not in the drawing.
+  if (outcome.result == AddedDimensionResult::Done ||
+      outcome.result == AddedDimensionResult::RefusedZeroLength) {
+    Chain = chain;
   }
   if (!outcome.message.empty()) View.ShowConfirmMessage(outcome.message);
   return outcome.result;

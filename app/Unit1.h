@@ -57,11 +57,6 @@ class TForm1 : public TForm1Controls {
   bool DatUnreadable = false;  ///< qv41.dat exists but could not be read
   bool Closed = false;         ///< FormClose has run; a second call does nothing
 
-  int Fmx = 0, Fmy = 0;         ///< window left and top, screen pixels
-  int plg = -1;                 ///< layer group of the last dimension; -1: no chain read
-  double psc = 1.0;             ///< scale the points below were stored in
-  double pjk = 0.0;             ///< axis angle when the chain was last extended
-  double p1x = 0.0, p1y = 0.0;  ///< one outer end of the chain
-  double p2x = 0.0, p2y = 0.0;  ///< the other outer end
-  double p3x = 0.0, p3y = 0.0;  ///< a point on the chain's dimension line
+  int Fmx = 0, Fmy = 0;  ///< window left and top, screen pixels
+  ChainState Chain;      ///< the chain qv41.dat holds (lines 22 to 30)
 };

@@ -1,41 +1,13 @@
 #pragma once
-// Command identifiers of the dialog's controls, named after the components, so that a search for
-// Edit1 finds the control, its identifier and the code that handles it.
+// Command identifiers of the dialog's controls, derived from the layout: each control the window
+// must find or hear from has one, made from its TControlId; each radio button has one made from
+// its group and entry. Labels other than LabelM have none.
 
 #include <windows.h>
 
 #include "app/FormLayout.h"
 
 enum : int {
-  IDC_PANEL1 = 100,
-  IDC_PANEL2,
-  IDC_MEMO1,
-  IDC_COMBOBOX1,
-  IDC_COMBOBOX2,
-  IDC_COMBOBOX3,
-  IDC_COMBOBOX4,
-  IDC_COMBOBOX5,
-  IDC_EDIT1,
-  IDC_EDIT2,
-  IDC_EDIT3,
-  IDC_EDIT4,
-  IDC_EDIT5,
-  IDC_EDIT6,
-  IDC_EDIT7,
-  IDC_EDIT8,
-  IDC_EDIT9,
-  IDC_CHECKBOX1,
-  IDC_CHECKBOX2,
-  IDC_CHECKBOX3,
-  IDC_CHECKBOX4,
-  IDC_RADIOGROUP1,
-  IDC_RADIOGROUP2,
-  // The radio buttons of each group, entry 0 and 1.
-  IDC_RADIOGROUP1_ITEM0,
-  IDC_RADIOGROUP1_ITEM1,
-  IDC_RADIOGROUP2_ITEM0,
-  IDC_RADIOGROUP2_ITEM1,
-  IDC_LABELM,
   // Labels other than LabelM need no identifier of their own.
   IDC_LABEL = -1,
   // Enter and Esc reach the dialog as IDOK and IDCANCEL: the two buttons carry those identifiers.
@@ -48,7 +20,9 @@ int ControlCommandId(TControlId id);
 /// The control that carries an identifier; TControlId::None for radio buttons and labels.
 TControlId ControlOfCommand(int command);
 
-/// Radio buttons per group that have an identifier above: as many as the dialog's groups have.
+/// Radio buttons per group that have an identifier: as many as the dialog's groups have.
 constexpr int kRadioEntries = 2;
-/// The identifier of entry `index` (below kRadioEntries) of RadioGroup1 or RadioGroup2.
+/// The identifier of entry `index` (below kRadioEntries) of a radio group.
 int RadioItemCommand(TControlId group, int index);
+/// The group whose radio button carries the identifier; TControlId::None for any other.
+TControlId RadioGroupOfCommand(int command);

@@ -11,12 +11,12 @@
 #include <map>
 #include <vector>
 
+#include "app/ControlTable.h"
 #include "app/FormLayout.h"
 #include "app/Unit1.h"
 #include "app/win32/ControlIds.h"
 #include "app/win32/ControlSpace.h"
 #include "app/win32/Form1Window.h"
-#include "app/win32/ModelBinding.h"
 #include "app/win32/PanelWindow.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
+#include "app/ControlTable.h"
 #include "app/FormLayout.h"
 #include "app/Unit1.h"
 #include "app/win32/ControlIds.h"
 #include "app/win32/DialogKeys.h"
-#include "app/win32/ModelBinding.h"
 #include "app/win32/PanelWindow.h"
 #include "app/win32/Resource.h"
 #include "app/win32/StepMarks.h"
@@ -198,51 +198,30 @@ void TForm1Window::RepaintLabelM() {
 
 void TForm1Window::OnCommand(int id, int code) {
   if (!form_ || copyingModel_ || closing_) return;
-  const TControlId control = ControlOfCommand(id);
   switch (id) {
     case IDC_BUTTON1:  // also Enter, from the message loop
       if (code == BN_CLICKED) form_->Button1Click();
-      break;
+      return;
     case IDC_BUTTON2:  // also Esc
       if (code == BN_CLICKED) form_->Button2Click();
-      break;
-    case IDC_EDIT1:
-    case IDC_EDIT2:
-    case IDC_EDIT3:
-    case IDC_EDIT4:
-    case IDC_EDIT5:
-    case IDC_EDIT6:
-    case IDC_EDIT7:
-    case IDC_EDIT8:
-    case IDC_EDIT9:
-      if (code == EN_CHANGE) EditModel(*form_, control)->Text = win::GetText(Control(control));
-      break;
-    case IDC_COMBOBOX1:
-    case IDC_COMBOBOX2:
-    case IDC_COMBOBOX3:
-    case IDC_COMBOBOX4:
-    case IDC_COMBOBOX5:
-      if (code == CBN_SELCHANGE)
-        ComboModel(*form_, control)->ItemIndex = win::CbGetCurrentSelection(Control(control));
-      break;
-    case IDC_CHECKBOX1:
-    case IDC_CHECKBOX2:
-    case IDC_CHECKBOX3:
-    case IDC_CHECKBOX4:
-      if (code == BN_CLICKED)
-        CheckModel(*form_, control)->Checked = win::BtnIsChecked(Control(control));
-      break;
-    case IDC_RADIOGROUP1_ITEM0:
-    case IDC_RADIOGROUP1_ITEM1:
-      // A radio button also reports a click when it merely gains the focus: read the marks.
-      if (code == BN_CLICKED) RadioToModel(TControlId::RadioGroup1);
-      break;
-    case IDC_RADIOGROUP2_ITEM0:
-    case IDC_RADIOGROUP2_ITEM1:
-      if (code == BN_CLICKED) RadioToModel(TControlId::RadioGroup2);
-      break;
+      return;
     default:
       break;
+  }
+  // A radio button also reports a click when it merely gains the focus: read the marks.
+  const TControlId group = RadioGroupOfCommand(id);
+  if (group != TControlId::None) {
+    if (code == BN_CLICKED) RadioToModel(group);
+    return;
+  }
+  // An input control: the model member it binds follows its change.
+  const TControlId control = ControlOfCommand(id);
+  if (TEditModel* edit = EditModel(*form_, control)) {
+    if (code == EN_CHANGE) edit->Text = win::GetText(Control(control));
+  } else if (TComboModel* combo = ComboModel(*form_, control)) {
+    if (code == CBN_SELCHANGE) combo->ItemIndex = win::CbGetCurrentSelection(Control(control));
+  } else if (TCheckModel* check = CheckModel(*form_, control)) {
+    if (code == BN_CLICKED) check->Checked = win::BtnIsChecked(Control(control));
   }
 }
 

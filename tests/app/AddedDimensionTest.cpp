@@ -54,7 +54,10 @@ class AddDimensionTest : public testing::Test {
     chain_.p2x = 1000;
     chain_.p3x = 500;
     chain_.p3y = 500;
-    options_ = DimOptions();
+    // The dialog as designed, with the host's current text type and whole numbers.
+    options_ = DesignedOptions();
+    options_.TextStyle = 0;
+    options_.Precision = 0;
     statuses_.clear();
   }
   AddedDimensionOutcome Run(double ix, double iy) {

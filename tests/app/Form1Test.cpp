@@ -85,7 +85,7 @@ TEST_F(Form1Test, ShowListsTheTextTypesAndPlacesTheDialog) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     std::vector<std::string> dat = DefaultDatLines();
-    dat[settings::kComboBox3] = "2";
+    dat[settings::Of(TControlId::ComboBox3)] = "2";
     std::optional<std::string> temp;
     if (c.current) {
       std::vector<std::string> host = HostLines();
@@ -284,7 +284,7 @@ TEST_F(Form1Test, NumberChecksAtTheirLimits) {
 
 TEST_F(Form1Test, ASavedTextTypeBeyondTheListIsAskedFor) {
   std::vector<std::string> dat = DefaultDatLines();
-  dat[settings::kComboBox3] = "11";
+  dat[settings::Of(TControlId::ComboBox3)] = "11";
   Show(Utf8BomFile(dat), Utf8BomFile(HostLines()));
   EXPECT_EQ(shown->form.ComboBox3.ItemIndex, -1);
   shown->form.Button1Click();
@@ -342,8 +342,8 @@ TEST_F(Form1Test, ConfirmedRunSavesWhereTheUserLeftEverything) {
   ASSERT_EQ(dat.size(), settings::kLineCount);
   EXPECT_EQ(dat[settings::kLeft], "300");
   EXPECT_EQ(dat[settings::kTop], "210");
-  EXPECT_EQ(dat[settings::kEdit3], "(参考)");
-  EXPECT_EQ(dat[settings::kCheckBox2], "1");
+  EXPECT_EQ(dat[settings::Of(TControlId::Edit3)], "(参考)");
+  EXPECT_EQ(dat[settings::Of(TControlId::CheckBox2)], "1");
   EXPECT_EQ(dat[settings::kLayerGroup], "3");
   EXPECT_EQ(dat[settings::kScale], "50");
   EXPECT_EQ(dat[settings::kAxisAngle], "0");
@@ -375,7 +375,7 @@ TEST_F(Form1Test, InsideRefusalKeepsTheChainAsRead) {
   EXPECT_TRUE(shown->view.StatusShown.empty());
   EXPECT_EQ(ReadBytes(shown->folder.File("JWC_TEMP.TXT")), *tempBefore);
   std::vector<std::string> expected = dat;
-  expected[settings::kEdit2] = "約";  // the dialog's values are saved all the same
+  expected[settings::Of(TControlId::Edit2)] = "約";  // the dialog's values are saved all the same
   EXPECT_EQ(SavedDat(), expected);
 }
 

@@ -148,9 +148,9 @@ TEST(HostileRunTest, LineBreaksTypedIntoPrefixAndSuffixStayInTheirLine) {
   }
   EXPECT_EQ(differing, 1);
   ASSERT_EQ(typed.dat.size(), settings::kLineCount);
-  EXPECT_EQ(typed.dat[settings::kEdit2], "前  hq");
-  EXPECT_EQ(typed.dat[settings::kEdit3], " # 後 ");
-  for (std::size_t k = settings::kEdit4; k < settings::kLineCount; ++k)
+  EXPECT_EQ(typed.dat[settings::Of(TControlId::Edit2)], "前  hq");
+  EXPECT_EQ(typed.dat[settings::Of(TControlId::Edit3)], " # 後 ");
+  for (std::size_t k = settings::Of(TControlId::Edit4); k < settings::kLineCount; ++k)
     EXPECT_EQ(typed.dat[k], sound.dat[k]) << "line " << k;
 }
 

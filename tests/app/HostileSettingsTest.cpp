@@ -89,7 +89,7 @@ TEST(HostileSettingsFileTest, EveryInputHasItsDefinedOutcome) {
        [](const TForm1&) {}},  // nothing beyond what every input must give
       {"NUL bytes inside lines",
        [] {
-         return DatWith({{settings::kEdit2, std::string("a\0b", 3)},
+         return DatWith({{settings::Of(TControlId::Edit2), std::string("a\0b", 3)},
                          {settings::kLayerGroup, std::string("3\0", 2)}});
        },
        [](const TForm1& f) {
@@ -127,7 +127,7 @@ TEST(HostileSettingsFileTest, EveryInputHasItsDefinedOutcome) {
       {"1e400, -1e400 and inf as numbers",
        [] {
          return DatWith({{settings::kLeft, "1e400"},
-                         {settings::kComboBox1, "99999999999999999999"},
+                         {settings::Of(TControlId::ComboBox1), "99999999999999999999"},
                          {settings::kAxisAngle, "-1e400"},
                          {settings::kChainEnd1X, "1e400"},
                          {settings::kChainEnd1Y, "inf"}});
@@ -165,8 +165,8 @@ TEST(HostileSettingsFileTest, EveryInputHasItsDefinedOutcome) {
          std::u16string text;
          std::vector<std::string> lines = DefaultDatLines();
          for (std::size_t k = 0; k < lines.size(); ++k) {
-           text += k == settings::kEdit2 ? std::u16string(u"a") + char16_t(0xDC00)
-                                         : util::FromUtf8(lines[k]);
+           text += k == settings::Of(TControlId::Edit2) ? std::u16string(u"a") + char16_t(0xDC00)
+                                                        : util::FromUtf8(lines[k]);
            text += u"\r\n";
          }
          return Utf16Le(text);
@@ -177,7 +177,7 @@ TEST(HostileSettingsFileTest, EveryInputHasItsDefinedOutcome) {
        }},
       {"invalid UTF-8 after a UTF-8 mark",
        [] {
-         return DatWith({{settings::kEdit3,
+         return DatWith({{settings::Of(TControlId::Edit3),
                           "\xC0\xAF\xFF"
                           "b"}});
        },

@@ -43,31 +43,31 @@ TEST_F(SettingsFileTest, EachLineFollowsItsReadingRule) {
     std::function<void(const TForm1&)> check;
   };
   const Case cases[] = {
-      {"negative list index selects the first entry", settings::kComboBox1, "-3",
+      {"negative list index selects the first entry", settings::Of(TControlId::ComboBox1), "-3",
        [](const TForm1& f) { EXPECT_EQ(f.ComboBox1.ItemIndex, 0); }},
-      {"list index past the end leaves no selection", settings::kComboBox1, "12",
+      {"list index past the end leaves no selection", settings::Of(TControlId::ComboBox1), "12",
        [](const TForm1& f) { EXPECT_EQ(f.ComboBox1.ItemIndex, -1); }},
-      {"last entry of the end marks", settings::kComboBox2, "11",
+      {"last entry of the end marks", settings::Of(TControlId::ComboBox2), "11",
        [](const TForm1& f) { EXPECT_EQ(f.ComboBox2.ItemIndex, 11); }},
-      {"last precision entry", settings::kComboBox4, "8",
+      {"last precision entry", settings::Of(TControlId::ComboBox4), "8",
        [](const TForm1& f) { EXPECT_EQ(f.ComboBox4.ItemIndex, 8); }},
-      {"one past the precisions", settings::kComboBox4, "9",
+      {"one past the precisions", settings::Of(TControlId::ComboBox4), "9",
        [](const TForm1& f) { EXPECT_EQ(f.ComboBox4.ItemIndex, -1); }},
-      {"unreadable index reads as entry 0", settings::kComboBox5, "two",
+      {"unreadable index reads as entry 0", settings::Of(TControlId::ComboBox5), "two",
        [](const TForm1& f) { EXPECT_EQ(f.ComboBox5.ItemIndex, 0); }},
-      {"group index past the end selects the last entry", settings::kRadioGroup1, "5",
-       [](const TForm1& f) { EXPECT_EQ(f.RadioGroup1.ItemIndex, 1); }},
-      {"negative group index selects the first entry", settings::kRadioGroup2, "-2",
+      {"group index past the end selects the last entry", settings::Of(TControlId::RadioGroup1),
+       "5", [](const TForm1& f) { EXPECT_EQ(f.RadioGroup1.ItemIndex, 1); }},
+      {"negative group index selects the first entry", settings::Of(TControlId::RadioGroup2), "-2",
        [](const TForm1& f) { EXPECT_EQ(f.RadioGroup2.ItemIndex, 0); }},
-      {"edit text is taken verbatim", settings::kEdit1, " 1.50 ",
+      {"edit text is taken verbatim", settings::Of(TControlId::Edit1), " 1.50 ",
        [](const TForm1& f) { EXPECT_EQ(f.Edit1.Text, u" 1.50 "); }},
-      {"edit text longer than its limit stays whole", settings::kEdit7, "123456789012",
-       [](const TForm1& f) { EXPECT_EQ(f.Edit7.Text, u"123456789012"); }},
-      {"check mark from any non-zero number", settings::kCheckBox1, "2",
+      {"edit text longer than its limit stays whole", settings::Of(TControlId::Edit7),
+       "123456789012", [](const TForm1& f) { EXPECT_EQ(f.Edit7.Text, u"123456789012"); }},
+      {"check mark from any non-zero number", settings::Of(TControlId::CheckBox1), "2",
        [](const TForm1& f) { EXPECT_TRUE(f.CheckBox1.Checked); }},
-      {"check mark from a negative number", settings::kCheckBox2, "-1",
+      {"check mark from a negative number", settings::Of(TControlId::CheckBox2), "-1",
        [](const TForm1& f) { EXPECT_TRUE(f.CheckBox2.Checked); }},
-      {"no check mark from a word", settings::kCheckBox3, "yes",
+      {"no check mark from a word", settings::Of(TControlId::CheckBox3), "yes",
        [](const TForm1& f) { EXPECT_FALSE(f.CheckBox3.Checked); }},
       {"layer group above 15 reads as 0", settings::kLayerGroup, "16",
        [](const TForm1& f) { EXPECT_EQ(TForm1TestAccess::plg(f), 0); }},
@@ -115,8 +115,8 @@ TEST_F(SettingsFileTest, ReadingStopsAtTheFirstMissingLine) {
   };
   // The file's values differ from the designed defaults wherever they are read.
   std::vector<std::string> full = DefaultDatLines();
-  full[settings::kEdit4] = "9";
-  full[settings::kCheckBox4] = "1";
+  full[settings::Of(TControlId::Edit4)] = "9";
+  full[settings::Of(TControlId::CheckBox4)] = "1";
   full[settings::kLayerGroup] = "3";
   full[settings::kScale] = "50";
   full[settings::kAxisAngle] = "30";
@@ -154,9 +154,9 @@ TEST_F(SettingsFileTest, MissingFileLeavesEverythingDesigned) {
 TEST_F(SettingsFileTest, ReadsEveryEncodingAndLineEnd) {
   // The prefix holds "接頭" in each encoding; the layer group's line marks a chain.
   std::vector<std::string> utf8 = DefaultDatLines();
-  utf8[settings::kEdit2] = "\xE6\x8E\xA5\xE9\xA0\xAD";
+  utf8[settings::Of(TControlId::Edit2)] = "\xE6\x8E\xA5\xE9\xA0\xAD";
   std::vector<std::string> cp932 = DefaultDatLines();
-  cp932[settings::kEdit2] = "\x90\xDA\x93\xAA";
+  cp932[settings::Of(TControlId::Edit2)] = "\x90\xDA\x93\xAA";
   auto join = [](const std::vector<std::string>& lines, const std::string& end) {
     std::string bytes;
     for (const std::string& line : lines) bytes += line + end;
@@ -214,11 +214,11 @@ TEST_F(SettingsFileTest, WritesThirtyOneLinesThatReadBackTheSame) {
   EXPECT_EQ("\xEF\xBB\xBF" + testsupport::CrLfLines(lines), bytes)
       << "the last line ends with CR LF";
   ASSERT_EQ(lines.size(), settings::kLineCount);
-  EXPECT_EQ(lines[settings::kComboBox1], "11");
-  EXPECT_EQ(lines[settings::kComboBox2], "-1");
-  EXPECT_EQ(lines[settings::kEdit1], " 2 ");
-  EXPECT_EQ(lines[settings::kCheckBox2], "1");
-  EXPECT_EQ(lines[settings::kCheckBox3], "0");
+  EXPECT_EQ(lines[settings::Of(TControlId::ComboBox1)], "11");
+  EXPECT_EQ(lines[settings::Of(TControlId::ComboBox2)], "-1");
+  EXPECT_EQ(lines[settings::Of(TControlId::Edit1)], " 2 ");
+  EXPECT_EQ(lines[settings::Of(TControlId::CheckBox2)], "1");
+  EXPECT_EQ(lines[settings::Of(TControlId::CheckBox3)], "0");
   EXPECT_EQ(lines[settings::kChainEnd1X], "0.1");
   EXPECT_EQ(lines[settings::kChainEnd1Y], "-2.5E-7");
   EXPECT_EQ(lines[settings::kDimLineY], "0.333333333333333");

@@ -67,21 +67,23 @@ class FakeView : public TForm1View {
 /// Read access to TForm1's private state for the tests.
 class TForm1TestAccess {
  public:
-  static int plg(const TForm1& f) { return f.plg; }
-  static double psc(const TForm1& f) { return f.psc; }
-  static double pjk(const TForm1& f) { return f.pjk; }
+  static int plg(const TForm1& f) { return f.Chain.plg; }
+  static double psc(const TForm1& f) { return f.Chain.psc; }
+  static double pjk(const TForm1& f) { return f.Chain.pjk; }
   static int Fmx(const TForm1& f) { return f.Fmx; }
   static int Fmy(const TForm1& f) { return f.Fmy; }
   static std::vector<double> Points(const TForm1& f) {
-    return {f.p1x, f.p1y, f.p2x, f.p2y, f.p3x, f.p3y};
+    const ChainState& c = f.Chain;
+    return {c.p1x, c.p1y, c.p2x, c.p2y, c.p3x, c.p3y};
   }
   static void SetPoints(TForm1& f, const std::vector<double>& p) {
-    f.p1x = p[0];
-    f.p1y = p[1];
-    f.p2x = p[2];
-    f.p2y = p[3];
-    f.p3x = p[4];
-    f.p3y = p[5];
+    ChainState& c = f.Chain;
+    c.p1x = p[0];
+    c.p1y = p[1];
+    c.p2x = p[2];
+    c.p2y = p[3];
+    c.p3x = p[4];
+    c.p3y = p[5];
   }
   /// Reads or writes a settings file without the rest of the show and close events.
   static void OpenDatFile(TForm1& f, const std::u16string& path) {

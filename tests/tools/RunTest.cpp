@@ -54,7 +54,7 @@ TEST(RunNativeTest, ExtendsTheChainAndGathersTheDrawing) {
   ToolFolder tool;
   // Thousands separators on, so that the texts are easy to tell apart.
   WriteBytes(tool.File("qv41.dat"),
-             SettingsWithChain(0, 3600, 1000, 100, {{settings::kCheckBox1, "1"}}));
+             SettingsWithChain(0, 3600, 1000, 100, {{settings::Of(TControlId::CheckBox1), "1"}}));
   std::string drawing = tool.File("drawing.txt").string();
 
   toolstest::HostsimResult right =
@@ -135,7 +135,7 @@ TEST(RunNativeTest, WhatTheToolRefusesIsNotExecuted) {
        "確認: qv41_水平寸法線が一度も実行されていません。先にそちらを実行して下さい。"},
       {"a failing OK check",
        true,
-       {{settings::kEdit1, "0"}},
+       {{settings::Of(TControlId::Edit1), "0"}},
        "6000,0",
        "qv42: 端点（点マーカ）の倍率を指定して下さい"},
   };
