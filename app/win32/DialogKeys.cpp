@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "app/win32/LastResort.h"
+
 namespace win {
 
 namespace {
@@ -20,14 +22,16 @@ LONG_PTR PushType(HWND button) { return GetWindowLongPtrW(button, GWL_STYLE) & B
 
 LRESULT CALLBACK MemoProc(HWND memo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                           DWORD_PTR) {
-  if (message == WM_GETDLGCODE) {
-    // A multi-line edit asks for every key; this one edits nothing, so Enter, Esc and Tab stay
-    // the dialog's. (Left to itself it would send its parent WM_CLOSE on Esc.)
-    return DefSubclassProc(memo, message, wParam, lParam) &
-           ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB);
-  }
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(memo, MemoProc, kMemoSubclass);
-  return DefSubclassProc(memo, message, wParam, lParam);
+  return CallbackGuard(callback::kMemo, LRESULT{0}, [&]() -> LRESULT {
+    if (message == WM_GETDLGCODE) {
+      // A multi-line edit asks for every key; this one edits nothing, so Enter, Esc and Tab stay
+      // the dialog's. (Left to itself it would send its parent WM_CLOSE on Esc.)
+      return DefSubclassProc(memo, message, wParam, lParam) &
+             ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB);
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(memo, MemoProc, kMemoSubclass);
+    return DefSubclassProc(memo, message, wParam, lParam);
+  });
 }
 
 }  // namespace
@@ -62,34 +66,36 @@ void DefaultButtonLook::Apply() const {
 
 LRESULT CALLBACK DefaultButtonLook::ButtonProc(HWND button, UINT message, WPARAM wParam,
                                                LPARAM lParam, UINT_PTR, DWORD_PTR selfData) {
-  auto* self = reinterpret_cast<DefaultButtonLook*>(selfData);
-  switch (message) {
-    case WM_SETFOCUS:
-      self->focused_ = button;
-      self->Apply();
-      break;
-    case WM_KILLFOCUS:
-      // When the focus moves to the other button, its WM_SETFOCUS follows and takes the look.
-      if (self->focused_ == button) self->focused_ = nullptr;
-      self->Apply();
-      break;
-    case BM_SETSTYLE:
-      if (IsPushType(wParam)) {
-        wParam = (wParam & ~static_cast<WPARAM>(BS_TYPEMASK)) |
-                 (button == self->LooksDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-      }
-      break;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(button, ButtonProc, kDefaultButtonSubclass);
-      self->buttons_.erase(std::remove(self->buttons_.begin(), self->buttons_.end(), button),
-                           self->buttons_.end());
-      if (self->focused_ == button) self->focused_ = nullptr;
-      if (self->default_ == button) self->default_ = nullptr;
-      break;
-    default:
-      break;
-  }
-  return DefSubclassProc(button, message, wParam, lParam);
+  return CallbackGuard(callback::kButton, LRESULT{0}, [&]() -> LRESULT {
+    auto* self = reinterpret_cast<DefaultButtonLook*>(selfData);
+    switch (message) {
+      case WM_SETFOCUS:
+        self->focused_ = button;
+        self->Apply();
+        break;
+      case WM_KILLFOCUS:
+        // When the focus moves to the other button, its WM_SETFOCUS follows and takes the look.
+        if (self->focused_ == button) self->focused_ = nullptr;
+        self->Apply();
+        break;
+      case BM_SETSTYLE:
+        if (IsPushType(wParam)) {
+          wParam = (wParam & ~static_cast<WPARAM>(BS_TYPEMASK)) |
+                   (button == self->LooksDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        }
+        break;
+      case WM_NCDESTROY:
+        RemoveWindowSubclass(button, ButtonProc, kDefaultButtonSubclass);
+        self->buttons_.erase(std::remove(self->buttons_.begin(), self->buttons_.end(), button),
+                             self->buttons_.end());
+        if (self->focused_ == button) self->focused_ = nullptr;
+        if (self->default_ == button) self->default_ = nullptr;
+        break;
+      default:
+        break;
+    }
+    return DefSubclassProc(button, message, wParam, lParam);
+  });
 }
 
 void LeaveDialogKeysToDialog(HWND memo) { SetWindowSubclass(memo, MemoProc, kMemoSubclass, 0); }

@@ -10,6 +10,7 @@
 #include "app/Unit1.h"
 #include "app/win32/ControlIds.h"
 #include "app/win32/DialogKeys.h"
+#include "app/win32/LastResort.h"
 #include "app/win32/PanelWindow.h"
 #include "app/win32/Resource.h"
 #include "app/win32/StepMarks.h"
@@ -236,15 +237,17 @@ HBRUSH TForm1Window::OnControlColor(HDC dc, HWND control) {
 }
 
 LRESULT CALLBACK TForm1Window::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self =
-        static_cast<TForm1Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<TForm1Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(window, message, wParam, lParam);
-  return self->HandleMessage(message, wParam, lParam);
+  return win::CallbackGuard(win::callback::kForm, LRESULT{0}, [&] {
+    if (message == WM_NCCREATE) {
+      auto* self =
+          static_cast<TForm1Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+      self->window_ = window;
+      SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<TForm1Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    return self->HandleMessage(message, wParam, lParam);
+  });
 }
 
 LRESULT TForm1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,10 +1,20 @@
+#include <windows.h>
+
 #include "app/win32/LastResort.h"
 
 #include <exception>
+#include <utility>
 
+#include "app/FormLayout.h"
 #include "app/Messages.h"
 
 namespace win {
+
+namespace {
+
+std::function<void(const char*)> callbackFault;
+
+}  // namespace
 
 int RunWithLastResort(const std::function<int()>& body,
                       const std::function<void(const std::u16string&)>& tell) {
@@ -14,6 +24,31 @@ int RunWithLastResort(const std::function<int()>& body,
     tell(msg::kUnexpectedEnd);
     return kLastResortExitCode;
   }
+}
+
+void ShowLastResortBox(const char16_t* text) {
+  // The dialog may be gone or broken: the box stands on its own, in the plain kind. Memory may
+  // have run out, so the texts go to the system as they are, without a copy.
+  static_assert(sizeof(wchar_t) == sizeof(char16_t),
+                "UTF-16 texts pass to the wide API as they are");
+  MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text),
+              reinterpret_cast<const wchar_t*>(FormFrame().Caption.c_str()), MB_OK);
+}
+
+void EndThroughLastResort() {
+  static bool ending = false;
+  if (ending) return;
+  ending = true;
+  ShowLastResortBox(msg::kUnexpectedEnd);
+  ExitProcess(kLastResortExitCode);
+}
+
+void SetCallbackFaultForTesting(std::function<void(const char* where)> fault) {
+  callbackFault = std::move(fault);
+}
+
+void CallbackFaultHook(const char* where) {
+  if (callbackFault) callbackFault(where);
 }
 
 }  // namespace win

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "app/win32/LastResort.h"
+
 namespace win {
 
 namespace {
@@ -34,44 +36,49 @@ void FillWithBackground(HWND window, HDC dc) {
 }
 
 LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (IsChildNotification(message)) return SendMessageW(GetParent(window), message, wParam, lParam);
-  switch (message) {
-    case WM_CLOSE:
-      // A multi-line edit sends its parent WM_CLOSE on Esc. A container never closes by itself
-      // (its controls would vanish and leave the dialog open): the close is the dialog's.
-      return SendMessageW(GetParent(window), WM_CLOSE, 0, 0);
-    case WM_ERASEBKGND:
-      FillWithBackground(window, reinterpret_cast<HDC>(wParam));
-      return 1;
-    case WM_PAINT: {
-      // GDI primitives only (FillRect above, DrawEdge here): with GDI scaling Windows draws them
-      // at the screen's resolution; a bitmap or an off-screen buffer would be stretched instead.
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window, &paint);
-      RECT client{};
-      GetClientRect(window, &client);
-      DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
-      EndPaint(window, &paint);
-      return 0;
+  return CallbackGuard(callback::kPanel, LRESULT{0}, [&]() -> LRESULT {
+    if (IsChildNotification(message))
+      return SendMessageW(GetParent(window), message, wParam, lParam);
+    switch (message) {
+      case WM_CLOSE:
+        // A multi-line edit sends its parent WM_CLOSE on Esc. A container never closes by itself
+        // (its controls would vanish and leave the dialog open): the close is the dialog's.
+        return SendMessageW(GetParent(window), WM_CLOSE, 0, 0);
+      case WM_ERASEBKGND:
+        FillWithBackground(window, reinterpret_cast<HDC>(wParam));
+        return 1;
+      case WM_PAINT: {
+        // GDI primitives only (FillRect above, DrawEdge here): with GDI scaling Windows draws them
+        // at the screen's resolution; a bitmap or an off-screen buffer would be stretched instead.
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        RECT client{};
+        GetClientRect(window, &client);
+        DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
+        EndPaint(window, &paint);
+        return 0;
+      }
+      default:
+        return DefWindowProcW(window, message, wParam, lParam);
     }
-    default:
-      return DefWindowProcW(window, message, wParam, lParam);
-  }
+  });
 }
 
 LRESULT CALLBACK GroupProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                            DWORD_PTR background) {
-  if (IsChildNotification(message) && reinterpret_cast<HWND>(lParam) != window) {
-    return SendMessageW(GetParent(window), message, wParam, lParam);
-  }
-  if (message == WM_CLOSE) return SendMessageW(GetParent(window), WM_CLOSE, 0, 0);
-  if (message == WM_ERASEBKGND) {
-    RECT client{};
-    GetClientRect(window, &client);
-    FillRect(reinterpret_cast<HDC>(wParam), &client, reinterpret_cast<HBRUSH>(background));
-    return 1;
-  }
-  return DefSubclassProc(window, message, wParam, lParam);
+  return CallbackGuard(callback::kGroup, LRESULT{0}, [&]() -> LRESULT {
+    if (IsChildNotification(message) && reinterpret_cast<HWND>(lParam) != window) {
+      return SendMessageW(GetParent(window), message, wParam, lParam);
+    }
+    if (message == WM_CLOSE) return SendMessageW(GetParent(window), WM_CLOSE, 0, 0);
+    if (message == WM_ERASEBKGND) {
+      RECT client{};
+      GetClientRect(window, &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, reinterpret_cast<HBRUSH>(background));
+      return 1;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+  });
 }
 
 }  // namespace

@@ -2,13 +2,11 @@
 
 #include "app/win32/Program.h"
 
-#include "app/FormLayout.h"
 #include "app/Unit1.h"
 #include "app/win32/Form1Window.h"
 #include "app/win32/LastResort.h"
 #include "app/win32/MessageLoop.h"
 #include "app/win32/StepMarks.h"
-#include "app/win32/WinHelpers.h"
 
 namespace win {
 
@@ -25,10 +23,7 @@ int RunProgram(int showCommand) {
         window.Show(showCommand);
         return RunMessageLoop(window.Handle());
       },
-      [](const std::u16string& text) {
-        // The dialog is gone by now: the box stands on its own, in the plain kind.
-        MessageBoxW(nullptr, ToWide(text).c_str(), ToWide(FormFrame().Caption).c_str(), MB_OK);
-      });
+      [](const std::u16string& text) { ShowLastResortBox(text.c_str()); });
   MarkStep("end");
   return code;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "app/win32/LastResort.h"
+
 namespace win {
 
 namespace {
@@ -23,13 +25,16 @@ int ClampInto(int value, int low, int size, int areaSize) {
 }
 
 BOOL CALLBACK CollectWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
-  MONITORINFO info{};
-  info.cbSize = sizeof(info);
-  if (GetMonitorInfoW(monitor, &info)) {
-    const RECT& r = info.rcWork;
-    reinterpret_cast<std::vector<ScreenRect>*>(data)->push_back({r.left, r.top, r.right, r.bottom});
-  }
-  return TRUE;
+  return CallbackGuard(callback::kMonitor, BOOL{FALSE}, [&]() -> BOOL {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (GetMonitorInfoW(monitor, &info)) {
+      const RECT& r = info.rcWork;
+      reinterpret_cast<std::vector<ScreenRect>*>(data)->push_back(
+          {r.left, r.top, r.right, r.bottom});
+    }
+    return TRUE;
+  });
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+// A fault inside any of the dialog's window procedures and callbacks, where the system called it:
+// the process shows the last-resort box once and ends with the last-resort code, instead of the
+// exception unwinding through the system's frames. Each run is a process of its own
+// (ThrowingWindow), watched from here as the user would see it.
+
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Form1Harness.h"
+#include "app/FormLayout.h"
+#include "app/Messages.h"
+#include "app/win32/LastResort.h"
+#include "app/win32/WinHelpers.h"
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
+#include "util/Text.h"
+
+namespace {
+
+// The static control that holds a message box's text.
+constexpr int kMessageBoxTextId = 0xFFFF;
+
+std::wstring TextOf(HWND window) {
+  std::wstring units(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  units.resize(static_cast<std::size_t>(
+      GetWindowTextW(window, units.data(), static_cast<int>(units.size()))));
+  return units;
+}
+
+struct Watched {
+  DWORD exitCode = STILL_ACTIVE;
+  std::vector<std::wstring> boxTexts;  // one per box that appeared
+};
+
+// Runs the helper on the folder with the fault in `where`, reads every box it shows and answers
+// it with OK, and waits (60 s at most) for the process to end.
+Watched RunThrowing(const char* where, const std::u16string& folder) {
+  Watched watched;
+  std::wstring command = L"\"" + win::ToWide(util::FromUtf8(THROWING_WINDOW_EXE)) + L"\" " +
+                         win::ToWide(util::FromUtf8(where)) + L" \"" + win::ToWide(folder) + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process)) {
+    ADD_FAILURE() << "cannot start the helper: error " << GetLastError();
+    return watched;
+  }
+  const std::wstring title = win::ToWide(FormFrame().Caption);
+  std::set<HWND> seen;
+  for (int tick = 0; tick < 600; ++tick) {
+    if (WaitForSingleObject(process.hProcess, 100) == WAIT_OBJECT_0) break;
+    HWND box = FindWindowW(L"#32770", title.c_str());
+    if (!box || !IsWindowVisible(box)) continue;
+    if (seen.insert(box).second) {
+      watched.boxTexts.push_back(TextOf(GetDlgItem(box, kMessageBoxTextId)));
+    }
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+  }
+  if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0)
+    TerminateProcess(process.hProcess, 99);
+  GetExitCodeProcess(process.hProcess, &watched.exitCode);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return watched;
+}
+
+TEST(CallbackFaultTest, AFaultInAnyCallbackIsToldOnceAndEndsWithTheLastResortCode) {
+  const char* const callbacks[] = {win::callback::kForm,  win::callback::kPanel,
+                                   win::callback::kGroup, win::callback::kButton,
+                                   win::callback::kMemo,  win::callback::kMonitor};
+  for (const char* where : callbacks) {
+    SCOPED_TRACE(where);
+    Dialog files;  // only its folder and files: the dialog runs in the helper
+    const std::string datBefore = testsupport::ReadBytes(files.folder.File("qv41.dat"));
+    const Watched watched = RunThrowing(where, files.folder.AppDir());
+    EXPECT_EQ(watched.exitCode, static_cast<DWORD>(win::kLastResortExitCode));
+    ASSERT_EQ(watched.boxTexts.size(), 1u) << "the last-resort box, once";
+    EXPECT_EQ(watched.boxTexts[0], win::ToWide(msg::kUnexpectedEnd));
+    EXPECT_EQ(testsupport::ReadBytes(files.folder.File("JWC_TEMP.TXT")), ExchangeBytes());
+    EXPECT_EQ(testsupport::ReadBytes(files.folder.File("qv41.dat")), datBefore);
+  }
+}
+
+}  // namespace
