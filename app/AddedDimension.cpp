@@ -70,7 +70,7 @@ ExtensionLine ExtensionLineOf(Point q, Point p3, double j, const DimOptions& dra
 }
 
 AddedDimensionOutcome Refused(AddedDimensionResult result, const char16_t* message) {
-  return AddedDimensionOutcome{result, message};
+  return AddedDimensionOutcome{result, message, {}};
 }
 
 /// The layer group's scale s and axis angle j the new dimension is drawn in.
@@ -270,9 +270,10 @@ AddedDimensionOutcome Compute(const DimOptions& options, TJGdata& JG, ChainState
   if (setStatus) setStatus(kWorkingStatus);
   Emit(JG, options, drawing, a, b);
   if (setStatus) setStatus(kWritingStatus);
-  if (!JG.SaveTempFile(tempFilePath))
-    return AddedDimensionOutcome{AddedDimensionResult::WriteFailed, {}};
-  return AddedDimensionOutcome{AddedDimensionResult::Done, {}};
+  util::SaveError why;
+  if (!JG.SaveTempFile(tempFilePath, &why))
+    return AddedDimensionOutcome{AddedDimensionResult::WriteFailed, {}, why};
+  return AddedDimensionOutcome{AddedDimensionResult::Done, {}, {}};
 }
 
 }  // namespace
@@ -284,6 +285,7 @@ AddedDimensionOutcome AddDimension(const DimOptions& options, TJGdata& JG, Chain
     return Compute(options, JG, chain, tempFilePath, setStatus);
   } catch (const std::bad_alloc&) {
     // Out of memory while building the commands: the host's file was not replaced.
-    return AddedDimensionOutcome{AddedDimensionResult::WriteFailed, {}};
+    return AddedDimensionOutcome{
+        AddedDimensionResult::WriteFailed, {}, util::SaveError{util::SaveCause::OutOfMemory, {}}};
   }
 }

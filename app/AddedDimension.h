@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/DimOptions.h"
+#include "util/SaveError.h"
 
 class TJGdata;
 
@@ -23,6 +24,8 @@ struct AddedDimensionOutcome {
   AddedDimensionResult result = AddedDimensionResult::Done;
   /// For a refusal, the text of the confirmation box to show; empty otherwise.
   std::u16string message;
+  /// For WriteFailed, why the exchange file could not be written.
+  util::SaveError saveError;
 };
 
 /// Adds one dimension to the chain, from its nearer outer end to indicated point 1 of JG, and

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "util/SaveError.h"
+
 namespace msg {
 
 /// Start, confirmation box: qv41.dat holds no chain to continue.
@@ -31,12 +33,12 @@ inline constexpr char16_t kNotFinite[] =
     u"指示点と、前回作図した寸法線の位置を確かめて下さい。";
 
 /// Close, plain box: the answer could not be written to the host's file in toolFolder (with
-/// its trailing separator); nothing will be drawn.
-std::u16string AnswerNotWritten(const std::u16string& toolFolder);
+/// its trailing separator) for the reason why; nothing will be drawn.
+std::u16string AnswerNotWritten(const std::u16string& toolFolder, const util::SaveError& why);
 
-/// Close, plain box: the answer was written, but the settings file datFile was not saved, so
-/// it still holds the chain without this dimension.
-std::u16string SettingsNotSaved(const std::u16string& datFile);
+/// Close, plain box: the answer was written, but the settings file datFile was not saved for
+/// the reason why, so it still holds the chain without this dimension.
+std::u16string SettingsNotSaved(const std::u16string& datFile, const util::SaveError& why);
 
 /// Start, confirmation box: the settings file datFile exists but could not be read.
 std::u16string SettingsUnreadable(const std::u16string& datFile);

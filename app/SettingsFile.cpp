@@ -144,11 +144,16 @@ void TForm1::OpenDatFile() {
   }
 }
 
-bool TForm1::SaveDatFile() {
-  std::vector<std::u16string> lines;
-  lines.reserve(datline::kLineCount);
-  for (const DatLineRule& rule : DatFileTable::Rules())
-    lines.push_back(DatLineValue(rule.write(*this)));
-  // The write replaces the file only once it is complete; a failure leaves the old one intact.
-  return util::SaveTextFile(DatFile, lines, true);
+bool TForm1::SaveDatFile(util::SaveError* err) {
+  try {
+    std::vector<std::u16string> lines;
+    lines.reserve(datline::kLineCount);
+    for (const DatLineRule& rule : DatFileTable::Rules())
+      lines.push_back(DatLineValue(rule.write(*this)));
+    // The write replaces the file only once it is complete; a failure leaves the old one intact.
+    return util::SaveTextFile(DatFile, lines, true, err);
+  } catch (const std::bad_alloc&) {
+    if (err != nullptr) *err = util::SaveError{util::SaveCause::OutOfMemory, {}};
+    return false;
+  }
 }

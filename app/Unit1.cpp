@@ -116,21 +116,23 @@ void TForm1::FormClose() {
 
 void TForm1::FinishConfirmedRun() {
   View.ControlsToModel();
-  const AddedDimensionResult result = RunGaibuProc();
+  const AddedDimensionOutcome outcome = RunGaibuProc();
+  const AddedDimensionResult result = outcome.result;
   // Without the host's data the run never began: both files stay as they are.
   if (result == AddedDimensionResult::RefusedNoPoint) return;
   View.GetPosition(Fmx, Fmy);
-  const bool settingsSaved = SaveDatFile();
+  util::SaveError settingsError;
+  const bool settingsSaved = SaveDatFile(&settingsError);
   // One message at most, once both files have their fate: a lost answer matters more than
   // settings that could not follow it (the settings then still hold the chain as it was).
   if (result == AddedDimensionResult::WriteFailed) {
-    View.ShowPlainMessage(msg::AnswerNotWritten(AppDir));
+    View.ShowPlainMessage(msg::AnswerNotWritten(AppDir, outcome.saveError));
   } else if (result == AddedDimensionResult::Done && !settingsSaved) {
-    View.ShowPlainMessage(msg::SettingsNotSaved(DatFile));
+    View.ShowPlainMessage(msg::SettingsNotSaved(DatFile, settingsError));
   }
 }
 
-AddedDimensionResult TForm1::RunGaibuProc() {
+AddedDimensionOutcome TForm1::RunGaibuProc() {
   const DimOptions options = OptionsFromControls(*this);
   ChainState chain = Chain;
   const AddedDimensionOutcome outcome = AddDimension(options, *JG, chain, AppDir + u"JWC_TEMP.TXT",
@@ -146,5 +148,5 @@ AddedDimensionResult TForm1::RunGaibuProc() {
     Chain = chain;
   }
   if (!outcome.message.empty()) View.ShowConfirmMessage(outcome.message);
-  return outcome.result;
+  return outcome;
 }

@@ -42,11 +42,13 @@ class TForm1 : public TForm1Controls {
   friend struct DatFileTable;     // the lines of qv41.dat are these fields
 
   void OpenDatFile();
-  /// False when qv41.dat could not be replaced (the old file is then kept as it was).
-  bool SaveDatFile();
+  /// False when qv41.dat could not be replaced (the old file is then kept as it was); err, when
+  /// given, then says why.
+  bool SaveDatFile(util::SaveError* err = nullptr);
   /// The close event of a confirmed run: computes, writes both files, tells what failed.
   void FinishConfirmedRun();
-  AddedDimensionResult RunGaibuProc();
+  /// The computation; a failed write of the answer comes back with its cause.
+  AddedDimensionOutcome RunGaibuProc();
   void BuildTextTypeList();
 
   TForm1View& View;

@@ -33,9 +33,13 @@ void TJGdata::S_Init() {
   ResetSentState();
 }
 
-bool TJGdata::SaveTempFile(const std::u16string& fn) {
+bool TJGdata::SaveTempFile(const std::u16string& fn, util::SaveError* err) {
+  const auto outOfMemory = [err] {
+    if (err != nullptr) *err = util::SaveError{util::SaveCause::OutOfMemory, {}};
+    return false;
+  };
   try {
-    if (t_MemN == 0) return util::SaveTextFile(fn, {kNothingToDraw}, MojiCode);
+    if (t_MemN == 0) return util::SaveTextFile(fn, {kNothingToDraw}, MojiCode, err);
 
     // Hand over the lines in place instead of copying them: the buffer is cut to its count for
     // the write and given its capacity back afterwards (the unused entries are empty anyway, and
@@ -44,13 +48,13 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
     t_Mem.resize(static_cast<std::size_t>(t_MemN));
     bool ok = false;
     try {
-      ok = util::SaveTextFile(fn, t_Mem, MojiCode);
+      ok = util::SaveTextFile(fn, t_Mem, MojiCode, err);
     } catch (...) {
-      ok = false;
+      ok = outOfMemory();
     }
     t_Mem.resize(capacity);
     return ok;
   } catch (...) {
-    return false;
+    return outOfMemory();
   }
 }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,27 @@
 #include "exchange/ArgumentCodes.h"
 #include "exchange/EntView.h"
 #include "exchange/EntityCodes.h"
-#include "exchange/LineFields.h"
+#include "util/SaveError.h"
+
+namespace exchange {
+
+struct LineFields;
+
+/// The reader's scratch space for splitting lines, kept between lines so that its buffers are
+/// reused. Its type stays inside the library; a copy of the object starts with scratch of its own.
+class ReaderScratch {
+ public:
+  ReaderScratch();
+  ~ReaderScratch();
+  ReaderScratch(const ReaderScratch&);
+  ReaderScratch& operator=(const ReaderScratch&);
+  LineFields& Fields() const { return *fields_; }
+
+ private:
+  std::unique_ptr<LineFields> fields_;
+};
+
+}  // namespace exchange
 
 /// The attributes of one entity.
 struct TJwwEntAttr {
@@ -168,7 +189,7 @@ class TJGdata {
   /// Arrays with a count grow by this many entries at a time.
   static constexpr int kGrowBlock = 1000;
   /// A line of the exchange file holds at most this many fields; further ones are dropped.
-  static constexpr int kMaxFields = exchange::LineFields::kMaxFields;
+  static constexpr int kMaxFields = exchange::kMaxLineFields;
   static constexpr int kRgbCount = 356;
   static constexpr int kIPointCount = 100;
   /// The font the host assumes when none was sent; the pending and last-sent font start as it.
@@ -205,8 +226,9 @@ class TJGdata {
   // ---- Output buffer, state commands, writer ----
   /// Writes the buffer (or "hq" alone when it is empty), CR LF after each line, UTF-8 with BOM
   /// when MojiCode, else the ANSI code page. Atomic: on failure the old file stays as it was and
-  /// false is returned.
-  bool SaveTempFile(const std::u16string& fn);
+  /// false is returned; err, when given, then says why (access denied, disk full, file held by
+  /// another program, folder missing, out of memory, or the system's own text).
+  bool SaveTempFile(const std::u16string& fn, util::SaveError* err = nullptr);
   /// Empties the output buffer; the last-sent state stays.
   void StopJwwGaibu();
   /// Sets every force flag and resets the last-sent values before the first output command.
@@ -533,7 +555,7 @@ class TJGdata {
   /// The same on a line held elsewhere (a span of a decoded file).
   void ReadTempLine(const char16_t* text, std::size_t len);
   /// The line being read, split into fields.
-  exchange::LineFields r_Line;
+  exchange::ReaderScratch r_Line;
   // Each family reads its records and says whether the line was one of them (ReaderEnvironment,
   // ReaderAttributes and ReaderEntities.cpp).
   /// "file=": the drawing's file name.

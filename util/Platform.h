@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "util/SaveError.h"
+
 namespace util {
 
 enum class TextEncoding { AnsiCodePage, Utf8Bom, Utf16LE, Utf16BE };
@@ -36,7 +38,9 @@ bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const Tex
 /// atomically: a temporary file in the same folder, flushed, then moved over the target.
 /// On failure the old file stays byte for byte, no temporary file remains, and false is returned.
 /// On Windows a read-only target is never replaced: that fails like any other write.
-bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>& lines, bool utf8);
+/// When err is given, it receives why the save failed (cause None after a success).
+bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>& lines, bool utf8,
+                  SaveError* err = nullptr);
 
 /// Whether a file (not a folder) of that name exists, links followed; false for an empty name.
 bool FileIsPresent(const std::u16string& name);
@@ -49,8 +53,10 @@ bool EscapePressed();
 /// Test seams. A null function restores the real behaviour.
 void SetEscapeProbeForTesting(std::function<bool()> probe);
 /// Called with the number of bytes about to be written so far; returning false makes the write
-/// fail at that point (byte offset), or at the final replace when offset == SIZE_MAX.
-void SetWriteFaultForTesting(std::function<bool(std::size_t offset)> allowWrite);
+/// fail at that point (byte offset), or at the final replace when offset == SIZE_MAX. The failed
+/// save reports `cause`, with the system's text for a fault of that kind.
+void SetWriteFaultForTesting(std::function<bool(std::size_t offset)> allowWrite,
+                             SaveCause cause = SaveCause::DiskFull);
 
 /// Encoding helpers shared by the loader, the saver and tests.
 std::u16string DecodeAnsi(const std::string& bytes);

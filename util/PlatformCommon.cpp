@@ -20,6 +20,7 @@ namespace {
 
 std::function<bool()> escapeProbe;
 std::function<bool(std::size_t)> writeFault;
+SaveCause writeFaultCause = SaveCause::DiskFull;
 
 }  // namespace
 
@@ -37,8 +38,9 @@ std::u16string DecodeAnsi(const std::string& bytes) {
 
 void SetEscapeProbeForTesting(std::function<bool()> probe) { escapeProbe = std::move(probe); }
 
-void SetWriteFaultForTesting(std::function<bool(std::size_t offset)> allowWrite) {
+void SetWriteFaultForTesting(std::function<bool(std::size_t offset)> allowWrite, SaveCause cause) {
   writeFault = std::move(allowWrite);
+  writeFaultCause = cause;
 }
 
 namespace {
@@ -242,6 +244,11 @@ class ChunkWriter {
     return !failed_;
   }
   bool Failed() const { return failed_; }
+  /// Why it failed: the sink, or the seam.
+  WriteStop Stop() const {
+    if (!failed_) return WriteStop::None;
+    return seamRefused_ ? WriteStop::Seam : WriteStop::System;
+  }
 
  private:
   bool Pass(const char* data, std::size_t length) {
@@ -256,6 +263,7 @@ class ChunkWriter {
     while (allowed < length && writeFault(offset_ + allowed)) ++allowed;
     const bool written = allowed == 0 || sink_(data, allowed);
     offset_ += allowed;
+    seamRefused_ = written && allowed < length;
     return written && allowed == length;
   }
 
@@ -264,18 +272,20 @@ class ChunkWriter {
   std::size_t used_ = 0;
   std::size_t offset_ = 0;
   bool failed_ = false;
+  bool seamRefused_ = false;
 };
 
 }  // namespace
 
-bool WriteTextLines(const std::vector<std::u16string>& lines, bool utf8, const ByteSink& sink) {
+WriteStop WriteTextLines(const std::vector<std::u16string>& lines, bool utf8,
+                         const ByteSink& sink) {
   try {
     ChunkWriter writer(sink);
-    if (utf8 && !writer.Put("\xEF\xBB\xBF", 3)) return false;
+    if (utf8 && !writer.Put("\xEF\xBB\xBF", 3)) return writer.Stop();
     for (const auto& line : lines) {
       // Most lines are ASCII: narrowed straight into the chunk, with their line break.
       char* room = writer.Room(line.size() + 2);
-      if (writer.Failed()) return false;
+      if (writer.Failed()) return writer.Stop();
       if (room != nullptr && NarrowAscii(line.data(), line.size(), room)) {
         room[line.size()] = '\r';
         room[line.size() + 1] = '\n';
@@ -284,16 +294,25 @@ bool WriteTextLines(const std::vector<std::u16string>& lines, bool utf8, const B
       }
       std::string bytes = utf8 ? ToUtf8(line) : EncodeAnsi(line);
       bytes += "\r\n";
-      if (!writer.Put(bytes.data(), bytes.size())) return false;
+      if (!writer.Put(bytes.data(), bytes.size())) return writer.Stop();
     }
-    return writer.Flush();
+    writer.Flush();
+    return writer.Stop();
   } catch (...) {
     // Out of memory while encoding: the write fails like any other.
-    return false;
+    return WriteStop::Memory;
   }
 }
 
 bool ReplaceAllowed() { return !writeFault || writeFault(SIZE_MAX); }
+
+SaveCause SeamCause() { return writeFaultCause; }
+
+bool Report(SaveError* err, SaveError error) {
+  const bool saved = error.cause == SaveCause::None;
+  if (err != nullptr) *err = std::move(error);
+  return saved;
+}
 
 const std::function<bool()>& EscapeProbe() { return escapeProbe; }
 

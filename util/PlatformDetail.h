@@ -45,12 +45,30 @@ std::size_t DecodeByteLines(const char* bytes, std::size_t size, bool atEnd, boo
 /// Takes bytes for the file; writes all it is given or returns false.
 using ByteSink = std::function<bool(const char* data, std::size_t length)>;
 
+/// What stopped the bytes of a file on their way out.
+enum class WriteStop {
+  None,    ///< all written
+  System,  ///< the sink failed: the system's last error says why
+  Seam,    ///< the test seam refused: SeamCause() says why
+  Memory,  ///< memory ran out while encoding
+};
+
 /// Writes the bytes of a saved file (optional UTF-8 byte-order mark, CR LF after every line)
 /// through sink, encoded a chunk at a time. With the test seam set, goes byte by byte and asks
-/// it before each one. False when the sink (or the seam, or memory) failed.
-bool WriteTextLines(const std::vector<std::u16string>& lines, bool utf8, const ByteSink& sink);
+/// it before each one.
+WriteStop WriteTextLines(const std::vector<std::u16string>& lines, bool utf8, const ByteSink& sink);
 /// Whether the test seam lets the finished temporary file replace the target.
 bool ReplaceAllowed();
+/// The cause a failure of the test seam stands for.
+SaveCause SeamCause();
+
+/// The error of a failed save: the cause of a system error code (errno / GetLastError) and the
+/// system's text for it (platform file).
+SaveError ErrorFromSystem(unsigned long code);
+/// The error a fault of that cause gives on this system, for the test seam (platform file).
+SaveError ErrorFromCause(SaveCause cause);
+/// Fills *err (when given) and returns whether the save succeeded.
+bool Report(SaveError* err, SaveError error);
 
 /// The probe a test put in place of the keyboard, or null.
 const std::function<bool()>& EscapeProbe();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "util/PlatformDetail.h"
 #include "util/Text.h"
@@ -151,26 +152,98 @@ std::string EncodeAnsi(const std::u16string& text) {
   return bytes;
 }
 
-bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>& lines, bool utf8) {
-  if (path.empty()) return false;
+namespace detail {
+
+namespace {
+
+// The system's errors a save meets, by the cause a user can act on; the first of each cause
+// stands for it when the test seam fails a save.
+struct ErrorCause {
+  int code;
+  SaveCause cause;
+};
+constexpr ErrorCause kErrorCauses[] = {
+    {EACCES, SaveCause::AccessDenied},    {EROFS, SaveCause::AccessDenied},
+    {EPERM, SaveCause::AccessDenied},     {ENOSPC, SaveCause::DiskFull},
+    {EDQUOT, SaveCause::DiskFull},        {ETXTBSY, SaveCause::SharingViolation},
+    {EBUSY, SaveCause::SharingViolation}, {ENOENT, SaveCause::PathMissing},
+    {ENOTDIR, SaveCause::PathMissing},    {ENOMEM, SaveCause::OutOfMemory},
+};
+
+// The GNU form of strerror_r returns the text (maybe a static one), the XSI form fills the buffer.
+[[maybe_unused]] const char* ErrorText(const char* returned, const char*) { return returned; }
+[[maybe_unused]] const char* ErrorText(int, const char* buffer) { return buffer; }
+
+std::u16string SystemText(int code) {
+  char buffer[256] = {};
+  return FromUtf8(ErrorText(strerror_r(code, buffer, sizeof buffer), buffer));
+}
+
+}  // namespace
+
+SaveError ErrorFromSystem(unsigned long code) {
+  const int error = static_cast<int>(code);
+  SaveCause cause = SaveCause::Other;
+  for (const ErrorCause& known : kErrorCauses) {
+    if (known.code == error) {
+      cause = known.cause;
+      break;
+    }
+  }
+  return SaveError{cause, SystemText(error)};
+}
+
+SaveError ErrorFromCause(SaveCause cause) {
+  for (const ErrorCause& known : kErrorCauses) {
+    if (known.cause == cause) return SaveError{cause, SystemText(known.code)};
+  }
+  return SaveError{cause, {}};
+}
+
+}  // namespace detail
+
+bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>& lines, bool utf8,
+                  SaveError* err) {
+  if (path.empty()) return detail::Report(err, detail::ErrorFromSystem(ENOENT));
   const std::string target = ToNativePath(path);
   const std::string temporary =
       ToNativePath(detail::TemporaryNameFor(path, static_cast<unsigned long>(getpid())));
 
   int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+  if (fd < 0)
+    return detail::Report(err, detail::ErrorFromSystem(static_cast<unsigned long>(errno)));
   // The new file keeps the permissions of the one it replaces.
   struct stat old;
   if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
 
-  bool written = detail::WriteTextLines(lines, utf8, [fd](const char* data, std::size_t length) {
-    return WriteAll(fd, data, length);
-  });
-  written = written && fsync(fd) == 0;
-  written = close(fd) == 0 && written;
-  if (!written || !detail::ReplaceAllowed() || rename(temporary.c_str(), target.c_str()) != 0) {
+  int error = 0;
+  const detail::WriteStop stop =
+      detail::WriteTextLines(lines, utf8, [fd, &error](const char* data, std::size_t length) {
+        const bool written = WriteAll(fd, data, length);
+        if (!written) error = errno != 0 ? errno : ENOSPC;  // a write of 0 bytes: no room
+        return written;
+      });
+  bool written = stop == detail::WriteStop::None;
+  if (written && fsync(fd) != 0) {
+    error = errno;
+    written = false;
+  }
+  if (close(fd) != 0 && written) {
+    error = errno;
+    written = false;
+  }
+  bool replaced = false;
+  if (written && detail::ReplaceAllowed()) {
+    replaced = rename(temporary.c_str(), target.c_str()) == 0;
+    if (!replaced) error = errno;
+  }
+  if (!replaced) {
     unlink(temporary.c_str());
-    return false;
+    if (stop == detail::WriteStop::Memory)
+      return detail::Report(err, detail::ErrorFromCause(SaveCause::OutOfMemory));
+    if (stop == detail::WriteStop::Seam || (written && error == 0))
+      return detail::Report(err, detail::ErrorFromCause(detail::SeamCause()));
+    return detail::Report(err, detail::ErrorFromSystem(static_cast<unsigned long>(error)));
   }
   // The rename itself reaches the disk with the folder's entry.
   const int folder = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -178,7 +251,7 @@ bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>&
     fsync(folder);
     close(folder);
   }
-  return true;
+  return detail::Report(err, SaveError{});
 }
 
 bool FileIsPresent(const std::u16string& name) {

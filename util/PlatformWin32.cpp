@@ -110,29 +110,111 @@ std::string EncodeAnsi(const std::u16string& text) {
   return bytes;
 }
 
-bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>& lines, bool utf8) {
-  if (path.empty()) return false;
+namespace detail {
+
+namespace {
+
+// The system's errors a save meets, by the cause a user can act on; the first of each cause
+// stands for it when the test seam fails a save.
+struct ErrorCause {
+  DWORD code;
+  SaveCause cause;
+};
+constexpr ErrorCause kErrorCauses[] = {
+    {ERROR_ACCESS_DENIED, SaveCause::AccessDenied},
+    {ERROR_WRITE_PROTECT, SaveCause::AccessDenied},
+    {ERROR_DISK_FULL, SaveCause::DiskFull},
+    {ERROR_HANDLE_DISK_FULL, SaveCause::DiskFull},
+    {ERROR_SHARING_VIOLATION, SaveCause::SharingViolation},
+    {ERROR_LOCK_VIOLATION, SaveCause::SharingViolation},
+    {ERROR_PATH_NOT_FOUND, SaveCause::PathMissing},
+    {ERROR_FILE_NOT_FOUND, SaveCause::PathMissing},
+    {ERROR_NOT_ENOUGH_MEMORY, SaveCause::OutOfMemory},
+    {ERROR_OUTOFMEMORY, SaveCause::OutOfMemory},
+};
+
+std::u16string SystemText(DWORD code) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::u16string result;
+  if (length > 0 && text != nullptr) result.assign(reinterpret_cast<char16_t*>(text), length);
+  if (text != nullptr) LocalFree(text);
+  // The system ends its messages with a line break, which a message box does not need.
+  while (!result.empty() &&
+         (result.back() == u'\n' || result.back() == u'\r' || result.back() == u' ')) {
+    result.pop_back();
+  }
+  return result;
+}
+
+}  // namespace
+
+SaveError ErrorFromSystem(unsigned long code) {
+  SaveCause cause = SaveCause::Other;
+  for (const ErrorCause& known : kErrorCauses) {
+    if (known.code == code) {
+      cause = known.cause;
+      break;
+    }
+  }
+  return SaveError{cause, SystemText(static_cast<DWORD>(code))};
+}
+
+SaveError ErrorFromCause(SaveCause cause) {
+  for (const ErrorCause& known : kErrorCauses) {
+    if (known.cause == cause) return SaveError{cause, SystemText(known.code)};
+  }
+  return SaveError{cause, {}};
+}
+
+}  // namespace detail
+
+bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>& lines, bool utf8,
+                  SaveError* err) {
+  if (path.empty()) return detail::Report(err, detail::ErrorFromSystem(ERROR_PATH_NOT_FOUND));
   // A read-only file is one its owner chose to keep. Windows refuses to move another over it,
   // Wine does not: asked first, the file is kept on both, and the caller tells the user.
   const DWORD target = GetFileAttributesW(Wide(path));
-  if (target != INVALID_FILE_ATTRIBUTES && (target & FILE_ATTRIBUTE_READONLY)) return false;
+  if (target != INVALID_FILE_ATTRIBUTES && (target & FILE_ATTRIBUTE_READONLY))
+    return detail::Report(err, detail::ErrorFromSystem(ERROR_ACCESS_DENIED));
   const std::u16string temporary = detail::TemporaryNameFor(path, GetCurrentProcessId());
 
   ScopedHandle file(CreateFileW(Wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return false;
-  bool written = detail::WriteTextLines(lines, utf8, [&file](const char* data, std::size_t length) {
-    return WriteAll(file.get(), data, length);
-  });
-  written = written && FlushFileBuffers(file.get());
-  written = file.Close() && written;
-  if (!written || !detail::ReplaceAllowed() ||
-      !MoveFileExW(Wide(temporary), Wide(path),
-                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    DeleteFileW(Wide(temporary));
-    return false;
+  if (!file.valid()) return detail::Report(err, detail::ErrorFromSystem(GetLastError()));
+  DWORD error = ERROR_SUCCESS;
+  const detail::WriteStop stop =
+      detail::WriteTextLines(lines, utf8, [&file, &error](const char* data, std::size_t length) {
+        const bool written = WriteAll(file.get(), data, length);
+        if (!written) error = GetLastError();
+        return written;
+      });
+  bool written = stop == detail::WriteStop::None;
+  if (written && !FlushFileBuffers(file.get())) {
+    error = GetLastError();
+    written = false;
   }
-  return true;
+  if (!file.Close() && written) {
+    error = GetLastError();
+    written = false;
+  }
+  bool replaced = false;
+  if (written && detail::ReplaceAllowed()) {
+    replaced = MoveFileExW(Wide(temporary), Wide(path),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (!replaced) error = GetLastError();
+  }
+  if (!replaced) {
+    DeleteFileW(Wide(temporary));
+    if (stop == detail::WriteStop::Memory)
+      return detail::Report(err, detail::ErrorFromCause(SaveCause::OutOfMemory));
+    if (stop == detail::WriteStop::Seam || (written && error == ERROR_SUCCESS))
+      return detail::Report(err, detail::ErrorFromCause(detail::SeamCause()));
+    return detail::Report(err, detail::ErrorFromSystem(error));
+  }
+  return detail::Report(err, SaveError{});
 }
 
 bool FileIsPresent(const std::u16string& name) {

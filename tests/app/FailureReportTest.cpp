@@ -87,9 +87,10 @@ TEST(FailureReportTest, EachFailedWriteIsToldOnceAndTheChainStaysTrue) {
     } else {
       ASSERT_EQ(view.Messages.size(), 1u) << "one box at most for the two writes";
       EXPECT_FALSE(view.Messages[0].confirmation) << "a notice comes in the plain box";
+      const util::SaveError seamFault{util::SaveCause::DiskFull, {}};
       const std::u16string expected = c.box == Box::AnswerLost
-                                          ? msg::AnswerNotWritten(dir)
-                                          : msg::SettingsNotSaved(dir + u"qv41.dat");
+                                          ? msg::AnswerNotWritten(dir, seamFault)
+                                          : msg::SettingsNotSaved(dir + u"qv41.dat", seamFault);
       EXPECT_EQ(view.Messages[0].text, util::ToUtf8(expected));
       EXPECT_NE(view.Messages[0].text.find(util::ToUtf8(dir)), std::string::npos)
           << "the box names where the file is";
@@ -104,6 +105,78 @@ TEST(FailureReportTest, EachFailedWriteIsToldOnceAndTheChainStaysTrue) {
     }
     EXPECT_EQ(CrLfFileLines(ReadBytes(folder.File("qv41.dat"))), expectedDat);
   }
+}
+
+TEST(FailureReportTest, TheBoxNamesTheCauseAndTheOneThingToDo) {
+  struct Case {
+    util::SaveCause cause;
+    const char* what;    // in the first line, after what happened
+    const char* remedy;  // the second line starts with it
+  };
+  const Case cases[] = {
+      {util::SaveCause::AccessDenied, "（書き込みが許可されていません）",
+       "フォルダとファイルが読み取り専用でないかを確かめ"},
+      {util::SaveCause::DiskFull, "（ディスクに空きがありません）", "ディスクの空きを増やし"},
+      {util::SaveCause::SharingViolation, "（ほかのソフトがファイルを開いています）",
+       "そのソフトでファイルを閉じ"},
+      {util::SaveCause::PathMissing, "（フォルダが見つかりません）", "フォルダがあるかを確かめ"},
+      {util::SaveCause::OutOfMemory, "（メモリが足りません）", "ほかのソフトを終了し"},
+  };
+  const std::string tempBefore = Golden("before", "JWC_TEMP.TXT");
+  const std::string datBefore = Golden("before", "qv41.dat");
+  for (const Case& c : cases) {
+    for (int failing : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << c.what << (failing == 0 ? " answer" : " settings"));
+      ScratchFolder folder;
+      WriteBytes(folder.File("JWC_TEMP.TXT"), tempBefore);
+      WriteBytes(folder.File("qv41.dat"), datBefore);
+      FakeView view(folder.AppDir());
+      TForm1 form(view);
+      view.Form = &form;
+      form.FormShow();
+      {
+        testsupport::WriteFaultGuard faults(FailingSaves({failing}), c.cause);
+        form.Button1Click();
+      }
+      ASSERT_EQ(view.Messages.size(), 1u);
+      const std::string& text = view.Messages[0].text;
+      const std::size_t lineBreak = text.find('\n');
+      ASSERT_NE(lineBreak, std::string::npos);
+      EXPECT_EQ(text.find('\n', lineBreak + 1), std::string::npos) << "two lines, no more";
+      const std::string first = text.substr(0, lineBreak);
+      const std::string second = text.substr(lineBreak + 1);
+      EXPECT_NE(first.find(failing == 0 ? "JWC_TEMP.TXT" : "qv41.dat"), std::string::npos);
+      EXPECT_NE(first.find(c.what), std::string::npos) << first;
+      EXPECT_EQ(second.rfind(c.remedy, 0), 0u) << second;
+    }
+  }
+}
+
+TEST(FailureReportTest, ACauseTheToolCannotNameIsToldInTheSystemsWords) {
+  const util::SaveError cases[] = {
+      {util::SaveCause::Other, u"Input/output error"},
+      {util::SaveCause::Other, u"デバイスの準備ができていません。"},
+  };
+  for (const util::SaveError& why : cases) {
+    SCOPED_TRACE(util::ToUtf8(why.systemText));
+    const std::string answer = util::ToUtf8(msg::AnswerNotWritten(u"C:\\JWW\\", why));
+    const std::string settings = util::ToUtf8(msg::SettingsNotSaved(u"C:\\JWW\\qv41.dat", why));
+    for (const std::string& text : {answer, settings}) {
+      std::string words = util::ToUtf8(why.systemText);
+      if (words.size() >= 3 && words.compare(words.size() - 3, 3, "。") == 0)
+        words.resize(words.size() - 3);  // no full stop inside the brackets
+      EXPECT_NE(text.find("（" + words + "）。"), std::string::npos) << text;
+      // Without a cause of its own, the usual suspects are what to check.
+      EXPECT_NE(text.find("\nフォルダが読み取り専用でないか、ディスクに空きがあるか"),
+                std::string::npos)
+          << text;
+    }
+  }
+  // With no words at all, no empty brackets.
+  const std::string bare =
+      util::ToUtf8(msg::AnswerNotWritten(u"C:\\JWW\\", {util::SaveCause::Other, {}}));
+  EXPECT_EQ(bare.find("（）"), std::string::npos);
+  EXPECT_NE(bare.find("寸法は作図されません。\n"), std::string::npos) << bare;
 }
 
 TEST(FailureReportTest, WithoutAnIndicatedPointOkRefusesAndWritesNothing) {

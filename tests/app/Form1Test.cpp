@@ -420,8 +420,9 @@ TEST_F(Form1Test, FailedAnswerStillSavesTheSettings) {
     shown->form.Button1Click();
   }
   ASSERT_EQ(shown->view.Messages.size(), 1u);
-  EXPECT_EQ(shown->view.Messages[0].text,
-            util::ToUtf8(msg::AnswerNotWritten(shown->folder.AppDir())));
+  EXPECT_EQ(
+      shown->view.Messages[0].text,
+      util::ToUtf8(msg::AnswerNotWritten(shown->folder.AppDir(), {util::SaveCause::DiskFull, {}})));
   EXPECT_EQ(ReadBytes(shown->folder.File("JWC_TEMP.TXT")), *tempBefore);
   const std::vector<std::string> dat = SavedDat();
   ASSERT_EQ(dat.size(), settings::kLineCount);

@@ -105,8 +105,9 @@ TEST(WriteFaultTest, ConfirmedRunLosesNothingWhereverAWriteFails) {
         // One plain box tells which file failed. A lost answer keeps the chain in the settings
         // as it was (nothing else changed in these runs), so both files keep their old bytes.
         const std::u16string dir = own.folder.AppDir();
-        const std::u16string told =
-            save == 0 ? msg::AnswerNotWritten(dir) : msg::SettingsNotSaved(dir + u"qv41.dat");
+        const util::SaveError seamFault{util::SaveCause::DiskFull, {}};
+        const std::u16string told = save == 0 ? msg::AnswerNotWritten(dir, seamFault)
+                                              : msg::SettingsNotSaved(dir + u"qv41.dat", seamFault);
         ASSERT_EQ(own.view.Messages.size(), 1u);
         EXPECT_FALSE(own.view.Messages[0].confirmation);
         EXPECT_EQ(own.view.Messages[0].text, util::ToUtf8(told));

@@ -11,11 +11,12 @@
 namespace testsupport {
 
 /// Every byte written to a file, and the final replace (offset SIZE_MAX), asks `allowWrite`
-/// first; false fails that write.
+/// first; false fails that write, and the save reports `cause` (a full disk unless told).
 class WriteFaultGuard {
  public:
-  explicit WriteFaultGuard(std::function<bool(std::size_t offset)> allowWrite) {
-    util::SetWriteFaultForTesting(std::move(allowWrite));
+  explicit WriteFaultGuard(std::function<bool(std::size_t offset)> allowWrite,
+                           util::SaveCause cause = util::SaveCause::DiskFull) {
+    util::SetWriteFaultForTesting(std::move(allowWrite), cause);
   }
   ~WriteFaultGuard() { util::SetWriteFaultForTesting(nullptr); }
   WriteFaultGuard(const WriteFaultGuard&) = delete;

@@ -216,6 +216,51 @@ TEST_F(PlatformTest, SaveFailsCleanlyWhereNoFileCanGo) {
   EXPECT_EQ(Entries(folder_), std::vector<std::u16string>{u"sub"});
 }
 
+TEST_F(PlatformTest, AFailedSaveSaysWhy) {
+  const fs::path file = folder_ / "qv41.dat";
+  const std::vector<std::u16string> lines = {u"new"};
+  // Each cause the seam stands for comes back with the system's own words for such a fault,
+  // whether the bytes or the final replace failed.
+  const SaveCause causes[] = {SaveCause::AccessDenied, SaveCause::DiskFull,
+                              SaveCause::SharingViolation, SaveCause::PathMissing,
+                              SaveCause::OutOfMemory};
+  for (SaveCause cause : causes) {
+    for (std::size_t failAt : {std::size_t{0}, std::size_t{2}, SIZE_MAX}) {
+      SCOPED_TRACE(testing::Message() << "cause " << static_cast<int>(cause) << ", at " << failAt);
+      WriteBytes(file, "old");
+      SaveError why;
+      {
+        const testsupport::WriteFaultGuard fault(
+            [failAt](std::size_t offset) { return offset != failAt; }, cause);
+        EXPECT_FALSE(SaveTextFile(file.u16string(), lines, false, &why));
+      }
+      EXPECT_EQ(why.cause, cause);
+      EXPECT_FALSE(why.systemText.empty());
+      EXPECT_EQ(ReadBytes(file), "old");
+    }
+  }
+  // Real faults of the disk, no seam: the folder is missing (or is a file).
+  const struct {
+    const char* label;
+    fs::path target;
+  } missing[] = {
+      {"no such folder", folder_ / "missing" / "a.txt"},
+      {"a file where the folder should be", folder_ / "qv41.dat" / "a.txt"},
+  };
+  for (const auto& c : missing) {
+    SCOPED_TRACE(c.label);
+    SaveError why;
+    EXPECT_FALSE(SaveTextFile(c.target.u16string(), lines, true, &why));
+    EXPECT_EQ(why.cause, SaveCause::PathMissing);
+    EXPECT_FALSE(why.systemText.empty());
+  }
+  // A save that went through clears what an earlier failure left.
+  SaveError why{SaveCause::DiskFull, u"stale"};
+  EXPECT_TRUE(SaveTextFile(file.u16string(), lines, false, &why));
+  EXPECT_EQ(why.cause, SaveCause::None);
+  EXPECT_TRUE(why.systemText.empty());
+}
+
 TEST_F(PlatformTest, FileIsPresentAndRemoveFile) {
   const fs::path file = folder_ / "a.txt";
   WriteBytes(file, "x");

@@ -244,10 +244,18 @@ check "qv42.bat: JWC_TEMP.TXT holds the answer" same "$tool/JWC_TEMP.TXT" "$gold
 # The tool folder as the tool sees it, and the texts its boxes must show.
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 app_dir="$(winpath "$tool")\\"
-answer_lost="作図データを「${app_dir}JWC_TEMP.TXT」に書き込めなかったため、寸法は作図されません。
-フォルダが読み取り専用でないか、ディスクに空きがあるか、ほかのソフトがファイルを開いていないかを確かめてから、もう一度実行して下さい。"
-settings_lost="寸法は作図しましたが、設定ファイル「${app_dir}qv41.dat」を保存出来ませんでした。次回はこの寸法の前から続きます。
-ファイルを書き込めるようにし、Jw_cadで今回の作図を元に戻してから、もう一度実行して下さい。"
+# Each failed save names its cause and the one thing to do about it.
+cause_read_only="書き込みが許可されていません|フォルダとファイルが読み取り専用でないかを確かめ"
+cause_disk_full="ディスクに空きがありません|ディスクの空きを増やし"
+cause_held="ほかのソフトがファイルを開いています|そのソフトでファイルを閉じ"
+answer_lost() {  # answer_lost <cause>
+  printf '作図データを「%sJWC_TEMP.TXT」に書き込めなかったため、寸法は作図されません（%s）。\n%sてから、もう一度実行して下さい。' \
+    "$app_dir" "${1%%|*}" "${1#*|}"
+}
+settings_lost() {  # settings_lost <cause>
+  printf '寸法は作図しましたが、設定ファイル「%sqv41.dat」を保存出来ませんでした（%s）。次回はこの寸法の前から続きます。\n%s、Jw_cadで今回の作図を元に戻してから、もう一度実行して下さい。' \
+    "$app_dir" "${1%%|*}" "${1#*|}"
+}
 settings_unreadable="設定ファイル「${app_dir}qv41.dat」を読み込めませんでした。
 ほかのソフトがファイルを開いていないかを確かめてから、もう一度実行して下さい。"
 no_point="Jw_cadから渡されたデータ（JWC_TEMP.TXT）を読み込めないか、指示点がありません。
@@ -323,7 +331,7 @@ if [ "$can_mount" -eq 1 ]; then
   prepare right_side JWC_TEMP.TXT qv41.dat
   fault_run "read-only tool folder (bind remount)" \
     'mount --bind "$tool" "$tool" && mounted=$((mounted + 1)) && mount -o remount,bind,ro "$tool"' \
-    "$plain" "$answer_lost" before before
+    "$plain" "$(answer_lost "$cause_read_only")" before before
   unmount_tool
 
   for kind in "disk full:size=16m" "no inodes left:nr_inodes=64"; do
@@ -337,7 +345,7 @@ if [ "$can_mount" -eq 1 ]; then
     else
       fill='for n in $(seq 200); do : 2>/dev/null >"$tool/filler$n" || break; done'
     fi
-    fault_run "$label (tmpfs)" "$fill" "$plain" "$answer_lost" before before
+    fault_run "$label (tmpfs)" "$fill" "$plain" "$(answer_lost "$cause_disk_full")" before before
     unmount_tool
   done
 else
@@ -356,11 +364,11 @@ release() { kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null; }
 
 prepare right_side JWC_TEMP.TXT qv41.dat
 fault_run "JWC_TEMP.TXT held open without sharing" 'hold_file JWC_TEMP.TXT' \
-  "$plain" "$answer_lost" before before
+  "$plain" "$(answer_lost "$cause_held")" before before
 release
 prepare right_side JWC_TEMP.TXT qv41.dat
 fault_run "qv41.dat held open without sharing" 'hold_file qv41.dat' \
-  "$plain" "$settings_lost" after before
+  "$plain" "$(settings_lost "$cause_held")" after before
 release
 
 # qv41.dat held already when the tool starts: the start is refused, naming the file.
@@ -387,16 +395,18 @@ fi
 # A file replaced by a folder while the dialog is open.
 prepare right_side JWC_TEMP.TXT qv41.dat
 fault_run "JWC_TEMP.TXT replaced by a folder" 'rm "$tool/JWC_TEMP.TXT" && mkdir "$tool/JWC_TEMP.TXT"' \
-  "$plain" "$answer_lost" folder before
+  "$plain" "$(answer_lost "$cause_read_only")" folder before
 prepare right_side JWC_TEMP.TXT qv41.dat
 fault_run "qv41.dat replaced by a folder" 'rm "$tool/qv41.dat" && mkdir "$tool/qv41.dat"' \
-  "$plain" "$settings_lost" after folder
+  "$plain" "$(settings_lost "$cause_read_only")" after folder
 
 # Read-only files (the attribute): a user who set it meant it, so the file is kept.
 prepare right_side JWC_TEMP.TXT qv41.dat
-fault_run "read-only JWC_TEMP.TXT" 'chmod a-w "$tool/JWC_TEMP.TXT"' "$plain" "$answer_lost" before before
+fault_run "read-only JWC_TEMP.TXT" 'chmod a-w "$tool/JWC_TEMP.TXT"' "$plain" \
+  "$(answer_lost "$cause_read_only")" before before
 prepare right_side JWC_TEMP.TXT qv41.dat
-fault_run "read-only qv41.dat" 'chmod a-w "$tool/qv41.dat"' "$plain" "$settings_lost" after before
+fault_run "read-only qv41.dat" 'chmod a-w "$tool/qv41.dat"' "$plain" \
+  "$(settings_lost "$cause_read_only")" after before
 
 # The host's file missing: OK refuses, nothing is written or created.
 prepare right_side qv41.dat
