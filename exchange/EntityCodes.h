@@ -28,6 +28,9 @@ enum class EntityType : int {
 /// The code as the arrival order stores it.
 constexpr int Code(EntityType type) { return static_cast<int>(type); }
 
+/// A line of the exchange file holds at most this many fields; further ones are dropped.
+constexpr int kMaxLineFields = 400;
+
 /// Layer groups 0 to 15, each of layers 0 to 15; a layer's table index is group * 16 + layer.
 constexpr int kLayerGroupCount = 16;
 constexpr int kLayersPerGroup = 16;

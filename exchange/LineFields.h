@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/EntityCodes.h"
 #include "util/NumberText.h"
 
 namespace exchange {
@@ -16,8 +17,7 @@ using Field = std::u16string_view;
 /// The fields of the line being read. Fields are views of that line (valid while it is), except
 /// the one field a quote joins from two pieces of it. Kept between lines so its vectors are reused.
 struct LineFields {
-  /// A line holds at most this many fields; further ones are dropped.
-  static constexpr int kMaxFields = 400;
+  static constexpr int kMaxFields = kMaxLineFields;
 
   std::vector<Field> field;
   int count = 0;

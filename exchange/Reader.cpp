@@ -1,6 +1,7 @@
 // Reading the host's exchange file: each line is split into fields (LineFields) and handed to
 // the family of records its tag belongs to (Reader*.cpp). A line no record takes is a bare line.
 #include <cstddef>
+#include <memory>
 #include <new>
 
 #include "exchange/LineFields.h"
@@ -30,6 +31,19 @@ bool MayBeTag(char16_t c) {
 }
 
 }  // namespace
+
+namespace exchange {
+
+ReaderScratch::ReaderScratch() : fields_(std::make_unique<LineFields>()) {}
+
+ReaderScratch::~ReaderScratch() = default;
+
+// The scratch holds nothing worth copying: what the reader left in it is of a line long gone.
+ReaderScratch::ReaderScratch(const ReaderScratch&) : ReaderScratch() {}
+
+ReaderScratch& ReaderScratch::operator=(const ReaderScratch&) { return *this; }
+
+}  // namespace exchange
 
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
   MojiCode = false;
@@ -65,17 +79,17 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
 void TJGdata::ReadTempLine(const std::u16string& s) { ReadTempLine(s.data(), s.size()); }
 
 void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
-  r_Line.Split(text, len);
-  const exchange::Field f0 = r_Line.Tag();
+  exchange::LineFields& line = r_Line.Fields();
+  line.Split(text, len);
+  const exchange::Field f0 = line.Tag();
   if (f0.empty()) return;
-  if (ReadFileName(r_Line)) return;
+  if (ReadFileName(line)) return;
   // The families' tags are disjoint, except that the layer names ("lgn", "lyn") must be tried
   // before the layer attributes ("lg", "ly").
-  if (MayBeTag(f0[0]) &&
-      (ReadEnvironment(r_Line) || ReadLayerName(r_Line) || ReadAttribute(r_Line) ||
-       ReadPolylineMark(r_Line) || ReadIndicatedPoint(r_Line) || ReadEntity(r_Line))) {
+  if (MayBeTag(f0[0]) && (ReadEnvironment(line) || ReadLayerName(line) || ReadAttribute(line) ||
+                          ReadPolylineMark(line) || ReadIndicatedPoint(line) || ReadEntity(line))) {
     return;
   }
   // A tag without the fields its record needs falls through to here like a number.
-  if (r_Line.count == 4) ReadBareLine(r_Line);
+  if (line.count == 4) ReadBareLine(line);
 }

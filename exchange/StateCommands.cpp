@@ -8,6 +8,7 @@
 #include "exchange/CommandLine.h"
 #include "exchange/EntityCodes.h"
 #include "exchange/TJGdata.h"
+#include "util/NumberText.h"
 #include "util/Text.h"
 
 using namespace exchange;  // the command line and the host's codes and ranges

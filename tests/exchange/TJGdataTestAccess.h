@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/LineFields.h"
 #include "exchange/TJGdata.h"
 
 class TJGdataTestAccess {
@@ -47,8 +48,8 @@ class TJGdataTestAccess {
   }
   /// The fields the last ReadLine split its line into.
   std::vector<std::u16string> Fields() const {
-    return std::vector<std::u16string>(g_.r_Line.field.begin(),
-                                       g_.r_Line.field.begin() + g_.r_Line.count);
+    const exchange::LineFields& line = g_.r_Line.Fields();
+    return std::vector<std::u16string>(line.field.begin(), line.field.begin() + line.count);
   }
 
  private:
