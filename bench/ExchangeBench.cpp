@@ -61,6 +61,34 @@ BENCHMARK_TEMPLATE(BM_Reemit, true)
     ->Args({200000, 10000})
     ->Unit(benchmark::kMillisecond);
 
+// Polyline blocks whose numbers are far larger than their count, built by hand as a tool may
+// build them (the additions, or the field set directly). Arg 0: one segment numbered
+// 2,000,000,000; arg 1: 100,000 polylines of one segment, numbered 20,000 apart.
+void BM_ReemitSparsePolylines(benchmark::State& state) {
+  const bool many = state.range(0) != 0;
+  const int polylines = many ? 100000 : 1;
+  const int step = many ? 20000 : 2000000000;
+  TJGdata jg;
+  for (int p = 1; p <= polylines; ++p) {
+    jg.A_Line(p, 0, p + 1, 0);
+    jg.EntLine[static_cast<std::size_t>(jg.EntLineN - 1)].CrvNo = p * step;
+  }
+  int lines = 0;
+  for (auto _ : state) {
+    jg.S_Init();
+    jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
+    lines = jg.t_MemN;
+    benchmark::DoNotOptimize(lines);
+    state.PauseTiming();
+    jg.StopJwwGaibu();
+    state.ResumeTiming();
+  }
+  state.counters["polylines"] = polylines;
+  state.counters["largest"] = static_cast<double>(polylines) * step;
+  state.counters["lines"] = lines;
+}
+BENCHMARK(BM_ReemitSparsePolylines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_SaveTempFile(benchmark::State& state) {
   TJGdata jg;
   jg.OpenTempFile(bench::HostFile(bench::LargeStoreSize(), -1, false));

@@ -139,11 +139,9 @@ void Release(std::vector<T>& v) {
 }  // namespace
 
 void TJGdata::DataFree() {
-  Release(LGrpStat);
-  Release(LGrpName);
-  Release(LayStat);
-  Release(LayName);
-  Release(IPoints);
+  // Every array gives its memory back and every count goes to 0, so that whatever a caller does
+  // next (read a file, add, re-emit, save) finds an empty store instead of counts that outlive
+  // their arrays. The tables of fixed size keep their sizes, with their entries cleared.
   Release(EntNo);
   Release(EntLine);
   Release(EntCirc);
@@ -162,6 +160,20 @@ void TJGdata::DataFree() {
   Release(EntSldG);
   Release(t_Mem);
   Release(t_PLine);
+  EntN = EntLineN = EntCircN = EntArcN = EntTextN = EntPntN = EntMarkN = EntDimN = EntBlkN = 0;
+  EntSld2N = EntSld3N = EntSld4N = EntSldCN = EntSldEN = EntSldON = EntSldGN = 0;
+  t_MemN = t_PLineN = 0;
+  Release(LGrpStat);
+  Release(LGrpName);
+  Release(LayStat);
+  Release(LayName);
+  Release(IPoints);
+  LGrpStat.resize(kLayerGroupCount);
+  LGrpName.resize(kLayerGroupCount);
+  LayStat.resize(kLayerCount);
+  LayName.resize(kLayerCount);
+  IPoints.resize(kIPointCount);
+  IPointN = 0;
 }
 
 void TJGdata::SetEntNo(int a_yn, int a_no) {

@@ -47,7 +47,6 @@ ReaderScratch& ReaderScratch::operator=(const ReaderScratch&) { return *this; }
 
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
   MojiCode = false;
-  if (!util::FileIsPresent(fn)) return false;
   // Each line is read as soon as it is decoded; no copy of the whole text is kept.
   util::TextEncoding encoding = util::TextEncoding::AnsiCodePage;
   const auto readLine = [this](const char16_t* text, std::size_t len) { ReadTempLine(text, len); };
@@ -62,11 +61,15 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     } catch (const std::bad_alloc&) {
     }
   };
+  bool read = false;
   try {
-    if (!util::ReadTextLines(fn, encoding, readLine, makeRoom)) return false;
+    read = util::FileIsPresent(fn) && util::ReadTextLines(fn, encoding, readLine, makeRoom);
   } catch (const std::bad_alloc&) {
-    // A file too big for the memory reads as one that cannot be read: nothing of what fitted
-    // stays, so no caller can take half a selection for the whole.
+    read = false;  // a file too big for the memory reads as one that cannot be read
+  }
+  if (!read) {
+    // Nothing of what was read before the failure stays, so no caller can take half a
+    // selection for the whole: the object is as new.
     DataFree();
     DataInit();
     RGB.fill(0);

@@ -352,9 +352,14 @@ bool TJGdata::EntPolylineBlocks(const std::vector<int>& segments, int n, int a1,
     });
   }
 
-  // Every polyline number from 1 to n gets its Escape test, also one that no segment carries.
+  // Escape is tested once for each polyline present and once for each run of numbers that no
+  // segment carries, never more often than it would be for every number from 1 to n: the pass
+  // costs what the store holds, however large the numbers, and still stops at once.
   std::size_t s = 0;
-  for (long long c = 1; c <= n; ++c) {
+  int previous = 0;  // the last number written; the numbers between it and the next are absent
+  while (s < ordered.size()) {
+    const int c = ordered[s].crv;
+    if (c > previous + 1 && util::EscapePressed()) return false;
     if (util::EscapePressed()) return false;
     int cn = 0;
     for (; s < ordered.size() && ordered[s].crv == c; ++s) {
@@ -364,6 +369,7 @@ bool TJGdata::EntPolylineBlocks(const std::vector<int>& segments, int n, int a1,
       const int j = hasNext ? ordered[s + 1].pos - 1 : EntN + 1;
       S_EntLine(EntNo[static_cast<std::size_t>(ordered[s].pos)].no, j, cn, a1, a2, a3, a4, a5);
     }
+    previous = c;
   }
   return true;
 }

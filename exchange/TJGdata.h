@@ -202,7 +202,8 @@ class TJGdata {
   virtual ~TJGdata();
   /// Every field to its default; arrays emptied, counts 0. RGB is left as it is.
   void DataInit();
-  /// Releases the dynamic arrays; counts are left as they are.
+  /// Releases the dynamic arrays and empties the object: every count (and IPointN) becomes 0,
+  /// the tables of fixed size keep their sizes with cleared entries. Any call may follow.
   void DataFree();
 
   /// Appends { a_yn, a_no } to the arrival order EntNo.
@@ -220,7 +221,8 @@ class TJGdata {
 
   // ---- Reader (Reader.cpp) ----
   /// Reads the host's exchange file into the object. Sets MojiCode when the file was UTF-8.
-  /// A missing or unreadable file leaves the defaults and returns false.
+  /// A missing or unreadable file (or one too big for the memory) returns false and leaves the
+  /// object exactly as DataInit makes it, whatever it held before and however far reading got.
   bool OpenTempFile(const std::u16string& fn);
 
   // ---- Output buffer, state commands, writer ----
@@ -607,7 +609,7 @@ class TJGdata {
   void EntTextType(const TJwwEntText& t, int a6, int a7);
   /// Writes the entity at arrival position k as S_EntAll does (a line as a free segment).
   void EntAtArrival(int k, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
-  /// Second pass of S_EntAllp: the polyline blocks 1 to n. segments holds the arrival positions
+  /// Second pass of S_EntAllp: the polyline blocks, numbers 1 to n. segments holds the positions
   /// of every line with a polyline number. False when Escape stopped it.
   bool EntPolylineBlocks(const std::vector<int>& segments, int n, int a1, int a2, int a3, int a4,
                          int a5);

@@ -1,11 +1,13 @@
 // S_EntAllp against the plainest possible rendering of what it must do: for every polyline number
-// a scan of the whole arrival order, for every segment a scan forward to the next segment of its
-// polyline. The product groups the segments in one pass instead; on random stores both must write
-// the same lines and test the Escape key just as often.
+// in use a scan of the whole arrival order, for every segment a scan forward to the next segment
+// of its polyline, and an Escape test for each number in use and for each run of numbers no
+// segment carries. The product groups the segments in one pass instead; on random stores both
+// must write the same lines and test the Escape key just as often.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,8 +117,19 @@ void ReferenceAllp(TJGdata& g, int a1, int a2, int a3, int a4, int a5, int a6, i
     }
   }
   if (!stop && n > 0) {
-    for (int c = 1; c <= n; ++c) {
-      if (util::EscapePressed()) {
+    // The numbers some segment carries, in ascending order; before each, one Escape test for the
+    // numbers no segment carries since the last one (when there are any), then one for itself.
+    std::set<int> present;
+    for (int k = 0; k < g.EntN; ++k) {
+      const TJwwEntNo& e = g.EntNo[static_cast<std::size_t>(k)];
+      if (e.yn == 1 && g.EntLine[static_cast<std::size_t>(e.no)].CrvNo > 0)
+        present.insert(g.EntLine[static_cast<std::size_t>(e.no)].CrvNo);
+    }
+    int previous = 0;
+    for (int c : present) {
+      const bool absentBefore = c - previous > 1;
+      previous = c;
+      if ((absentBefore && util::EscapePressed()) || util::EscapePressed()) {
         stop = true;
         break;
       }
@@ -140,6 +153,7 @@ struct StoreShape {
   int polylineNumbers;  // segments take numbers from 1 to this, some never used
   double segmentShare;  // share of the entities that are polyline segments
   double usedShare;     // share of the numbers that some segment carries
+  int numberStep = 1;   // the numbers drawn are multiplied by it (sparse, up to huge ones)
 };
 
 // A store in which neighbouring entities often share attributes (so suppression matters) and
@@ -151,7 +165,7 @@ void BuildStore(TJGdata& g, std::mt19937& rng, const StoreShape& shape) {
   // Polyline numbers in use: a random subset, so there are gaps.
   std::vector<int> used;
   for (int c = 1; c <= shape.polylineNumbers; ++c) {
-    if (chance(shape.usedShare) || c == shape.polylineNumbers) used.push_back(c);
+    if (chance(shape.usedShare) || c == shape.polylineNumbers) used.push_back(c * shape.numberStep);
   }
   g.Zusun = chance(0.3);
   g.WidF = chance(0.7);
@@ -317,6 +331,14 @@ TEST(ReemissionDifferentialTest, FewSegmentsWithHighPolylineNumbersMatchTheLiter
   // Far more numbers than segments: every unused number still gets its Escape test, and the
   // segments of the few numbers in use keep their arrival order.
   ExpectSameAsReference({200, 20000, 0.5, 0.0005}, 3000, 5);
+}
+
+TEST(ReemissionDifferentialTest, SparseAndHugePolylineNumbersMatchTheLiteralAlgorithm) {
+  // Numbers up to 2,000,000,000, far apart: runs of absent numbers between them, and the
+  // largest ones next to the end of the integers.
+  ExpectSameAsReference({300, 40, 0.5, 0.5, 50000000}, 4000, 10);
+  ExpectSameAsReference({100, 1, 0.3, 1.0, 2000000000}, 4100, 5);
+  ExpectSameAsReference({100, 2, 0.3, 0.5, 1073741823}, 4200, 5);
 }
 
 }  // namespace

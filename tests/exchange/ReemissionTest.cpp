@@ -2,6 +2,8 @@
 // overrides, polyline blocks and the Escape stop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -428,8 +430,32 @@ TEST_F(ReemissionTest, PolylinesComeInAscendingNumberWithTheirSegmentsInArrivalO
   EXPECT_EQ(Output(g), (Lines{"lg0", "ly0", "lc3", "lt1", "ci 0 0 1", "50 0 51 0",  //
                               "pl", "10 0 11 0", "lc6", "z1", "11 0 12 0", "lc3", "12 0 13 0", "#",
                               "pl", "30 0 31 0", "31 0 32 0", "#"}));
-  // One test in the first pass (7 entities), then one for each of the numbers 1, 2 and 3.
+  // One test in the first pass (7 entities), then one for 1, one for the absent 2, one for 3.
   EXPECT_EQ(polls, 4);
+}
+
+TEST_F(ReemissionTest, EscapeIsTestedOncePerPolylineAndOncePerRunOfAbsentNumbers) {
+  struct Case {
+    std::vector<int> numbers;  // one segment each
+    int secondPass;            // Escape tests after the first pass's one
+  };
+  const Case cases[] = {
+      {{1, 2, 3}, 3},    {{1, 3}, 3},          {{5, 6, 100}, 5},  // 1-4, 5, 6, 7-99, 100
+      {{2000000000}, 2}, {{7, 2147483647}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.numbers.back());
+    TJGdata fresh;
+    for (int crv : c.numbers) PutLine(fresh, Att(0, 0, 1, 1), crv, crv % 100, 0, 0, 1);
+    fresh.S_Init();
+    polls = 0;
+    ProbeEscape(0);
+    fresh.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(polls, 1 + c.secondPass);
+    const Lines written = Output(fresh);
+    EXPECT_EQ(std::count(written.begin(), written.end(), "pl"),
+              static_cast<std::ptrdiff_t>(c.numbers.size()));
+  }
 }
 
 TEST_F(ReemissionTest, PolylineOfZeroLengthSegmentsLeavesAnEmptyBlock) {
