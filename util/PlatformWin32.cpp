@@ -61,6 +61,14 @@ DWORD TargetAttributes(const std::u16string& name) {
   return info.dwFileAttributes;
 }
 
+// Whether another program has the file open without letting it be deleted or replaced.
+bool HeldByAnotherProgram(const std::u16string& path) {
+  ScopedHandle probe(CreateFileW(Wide(path), DELETE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return !probe.valid() && GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 }  // namespace
 
 namespace detail {
@@ -205,6 +213,11 @@ bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>&
     replaced = MoveFileExW(Wide(temporary), Wide(path),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     if (!replaced) error = GetLastError();
+    // Windows refuses to replace a file another program holds open as "access denied", the
+    // word it has for a read-only file too; asking for the file the way a replace does tells
+    // the two apart.
+    if (!replaced && error == ERROR_ACCESS_DENIED && HeldByAnotherProgram(path))
+      error = ERROR_SHARING_VIOLATION;
   }
   if (!replaced) {
     DeleteFileW(Wide(temporary));

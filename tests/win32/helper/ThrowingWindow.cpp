@@ -32,8 +32,11 @@ int wmain(int argc, wchar_t** argv) {
   const std::string where(wide.begin(), wide.end());
   std::u16string folder(reinterpret_cast<const char16_t*>(argv[2]));
   if (folder.back() != u'\\') folder += u'\\';
-  win::SetCallbackFaultForTesting([where](const char* name) {
-    if (where == name) throw std::bad_alloc();
+  bool thrown = false;
+  win::SetCallbackFaultForTesting([where, &thrown](const char* name) {
+    if (thrown || where != name) return;
+    thrown = true;
+    throw std::bad_alloc();
   });
   return win::RunWithLastResort(
       [&folder] {
