@@ -57,6 +57,10 @@ void SetEscapeProbeForTesting(std::function<bool()> probe);
 /// save reports `cause`, with the system's text for a fault of that kind.
 void SetWriteFaultForTesting(std::function<bool(std::size_t offset)> allowWrite,
                              SaveCause cause = SaveCause::DiskFull);
+/// Called before each read of a file that is read as text, with the pass (0: proving the file
+/// readable and counting its lines, 1: decoding it) and the bytes of that pass read so far;
+/// returning false makes that read fail.
+void SetReadFaultForTesting(std::function<bool(int pass, std::size_t offset)> allowRead);
 
 /// Encoding helpers shared by the loader, the saver and tests.
 std::u16string DecodeAnsi(const std::string& bytes);

@@ -20,6 +20,7 @@ namespace {
 
 std::function<bool()> escapeProbe;
 std::function<bool(std::size_t)> writeFault;
+std::function<bool(int, std::size_t)> readFault;
 SaveCause writeFaultCause = SaveCause::DiskFull;
 
 }  // namespace
@@ -43,7 +44,18 @@ void SetWriteFaultForTesting(std::function<bool(std::size_t offset)> allowWrite,
   writeFaultCause = cause;
 }
 
+void SetReadFaultForTesting(std::function<bool(int pass, std::size_t offset)> allowRead) {
+  readFault = std::move(allowRead);
+}
+
 namespace {
+
+// A read the seam refuses fails like one the system refuses.
+std::ptrdiff_t ReadPiece(detail::InputFile& file, char* buffer, std::size_t size, int pass,
+                         std::size_t offset) {
+  if (readFault && !readFault(pass, offset)) return -1;
+  return file.Read(buffer, size);
+}
 
 // Bytes read from a file at a time: small enough to stay in the cache, large enough that the
 // system calls do not count.
@@ -108,7 +120,7 @@ bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const Tex
     detail::InputFile file;
     if (!file.Open(path)) return false;
     for (;;) {
-      const std::ptrdiff_t count = file.Read(buffer.get(), kReadPiece);
+      const std::ptrdiff_t count = ReadPiece(file, buffer.get(), kReadPiece, 0, total);
       if (count < 0) return false;
       if (count == 0) break;
       const char* piece = buffer.get();
@@ -130,7 +142,8 @@ bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const Tex
     // The host never writes UTF-16; such a file is decoded whole.
     std::string bytes;
     bytes.reserve(total);
-    for (std::ptrdiff_t count; (count = file.Read(buffer.get(), kReadPiece)) != 0;) {
+    for (std::ptrdiff_t count;
+         (count = ReadPiece(file, buffer.get(), kReadPiece, 1, bytes.size())) != 0;) {
       if (count < 0) return false;
       bytes.append(buffer.get(), static_cast<std::size_t>(count));
     }
@@ -146,6 +159,7 @@ bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const Tex
   std::size_t used = 0;
   std::size_t begin = 0;
   bool markSkipped = !utf8;
+  std::size_t decodedBefore = 0;  // bytes of the file already moved out of the buffer
   for (;;) {
     if (used == capacity) {
       // One line longer than the buffer: room for the rest of it.
@@ -154,7 +168,8 @@ bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const Tex
       buffer = std::move(larger);
       capacity *= 2;
     }
-    const std::ptrdiff_t count = file.Read(buffer.get() + used, capacity - used);
+    const std::ptrdiff_t count =
+        ReadPiece(file, buffer.get() + used, capacity - used, 1, decodedBefore + used);
     if (count < 0) return false;
     used += static_cast<std::size_t>(count);
     const bool atEnd = count == 0;
@@ -167,6 +182,7 @@ bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const Tex
     if (atEnd) return true;
     // The start of a line whose end has not been read yet moves to the front.
     std::memmove(buffer.get(), buffer.get() + begin, used - begin);
+    decodedBefore += begin;
     used -= begin;
     begin = 0;
   }

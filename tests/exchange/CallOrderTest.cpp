@@ -12,6 +12,7 @@
 #include "exchange/TJGdata.h"
 #include "support/FileBytes.h"
 #include "support/ScratchFolder.h"
+#include "support/Seams.h"
 #include "util/Text.h"
 
 namespace {
@@ -122,6 +123,42 @@ TEST(CallOrderTest, AFailedReadLeavesTheObjectAsDataInitMakesIt) {
       EXPECT_FALSE(g.MojiCode);
       EXPECT_EQ(g.RGB[0], 0);
       EXPECT_EQ(g.t_MemN, 0);
+    }
+  }
+}
+
+TEST(CallOrderTest, AReadFailingInEitherPassLeavesTheObjectAsDataInitMakesIt) {
+  // The file is read twice: once to prove it readable, once to decode it line by line into the
+  // store. A fault in the second pass comes after lines have been taken in.
+  const struct {
+    const char* label;
+    int failPass;
+    bool afterFirstPiece;
+  } cases[] = {
+      {"the first pass fails at once", 0, false},
+      {"the second pass fails at once", 1, false},
+      {"the second pass fails after its first piece was decoded", 1, true},
+  };
+  const std::string asNew = DumpModel(TJGdata());
+  for (const auto& c : cases) {
+    for (bool filled : {false, true}) {
+      SCOPED_TRACE(std::string(c.label) + (filled ? ", after a file and additions" : ", new"));
+      TJGdata g;
+      if (filled) Fill(g);
+      std::size_t decodedBeforeFault = 0;
+      {
+        const testsupport::ReadFaultGuard fault([&](int pass, std::size_t offset) {
+          if (pass != c.failPass || (c.afterFirstPiece && offset == 0)) return true;
+          decodedBeforeFault = offset;
+          return false;
+        });
+        EXPECT_FALSE(g.OpenTempFile(Fixture("jwc_temp_cp932.txt")));
+      }
+      if (c.afterFirstPiece) {
+        EXPECT_GT(decodedBeforeFault, 0u) << "the fault came too early";
+      }
+      EXPECT_EQ(DumpModel(g), asNew);
+      EXPECT_FALSE(g.MojiCode);
     }
   }
 }

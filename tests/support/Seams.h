@@ -23,6 +23,18 @@ class WriteFaultGuard {
   WriteFaultGuard& operator=(const WriteFaultGuard&) = delete;
 };
 
+/// Every read of a text file asks `allowRead` first (pass 0 proves the file, pass 1 decodes it);
+/// false fails that read.
+class ReadFaultGuard {
+ public:
+  explicit ReadFaultGuard(std::function<bool(int pass, std::size_t offset)> allowRead) {
+    util::SetReadFaultForTesting(std::move(allowRead));
+  }
+  ~ReadFaultGuard() { util::SetReadFaultForTesting(nullptr); }
+  ReadFaultGuard(const ReadFaultGuard&) = delete;
+  ReadFaultGuard& operator=(const ReadFaultGuard&) = delete;
+};
+
 /// The Escape key reads as `pressed` answers.
 class EscapeProbeGuard {
  public:
