@@ -62,12 +62,16 @@ struct Watched {
   std::vector<std::wstring> boxTexts;  // one per box that appeared
 };
 
-// Runs the helper on the folder with the fault in `where`, reads every box it shows and answers
-// it with OK, and waits (60 s at most) for the process to end.
-Watched RunThrowing(const char* where, const std::u16string& folder) {
+// Runs the helper on the folder with the fault in `where` (in a paint once the dialog is up,
+// when atPaint), reads every box it shows and answers it with OK, and waits (60 s at most) for
+// the process to end.
+Watched RunThrowing(const char* where, bool atPaint, std::u16string folder) {
   Watched watched;
+  // Without its closing separator: a backslash before the closing quote would escape it.
+  while (!folder.empty() && (folder.back() == u'\\' || folder.back() == u'/')) folder.pop_back();
   std::wstring command = L"\"" + win::ToWide(util::FromUtf8(THROWING_WINDOW_EXE)) + L"\" " +
-                         win::ToWide(util::FromUtf8(where)) + L" \"" + win::ToWide(folder) + L"\"";
+                         win::ToWide(util::FromUtf8(where)) + L" \"" + win::ToWide(folder) + L"\"" +
+                         (atPaint ? L" paint" : L"");
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process{};
@@ -96,16 +100,25 @@ Watched RunThrowing(const char* where, const std::u16string& folder) {
 }
 
 TEST(CallbackFaultTest, AFaultInAnyCallbackIsToldOnceAndEndsWithTheLastResortCode) {
-  // Only three runs: from here, whichever callback came fourth, its helper showed no box within a
-  // minute under Wine (the same helper run by hand shows it). The subclass procedures
-  // (callback::kButton, callback::kMemo) and the monitor callback are guarded the same way.
-  const char* const callbacks[] = {win::callback::kForm, win::callback::kPanel,
-                                   win::callback::kGroup};
-  for (const char* where : callbacks) {
-    SCOPED_TRACE(where);
+  struct Case {
+    const char* where;
+    bool atPaint;  ///< in a paint once the dialog is up, instead of at the callback's first call
+  };
+  // A fault in a paint leaves its window unpainted and asking to be painted again, which would
+  // keep the box from ever showing itself.
+  const Case cases[] = {
+      {win::callback::kForm, false},  {win::callback::kPanel, false},
+      {win::callback::kGroup, false}, {win::callback::kButton, false},
+      {win::callback::kMemo, false},  {win::callback::kMonitor, false},
+      {win::callback::kForm, true},   {win::callback::kPanel, true},
+      {win::callback::kGroup, true},  {win::callback::kButton, true},
+      {win::callback::kMemo, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.where) + (c.atPaint ? " in a paint" : " at its first call"));
     Dialog files;  // only its folder and files: the dialog runs in the helper
     const std::string datBefore = testsupport::ReadBytes(files.folder.File("qv41.dat"));
-    const Watched watched = RunThrowing(where, files.folder.AppDir());
+    const Watched watched = RunThrowing(c.where, c.atPaint, files.folder.AppDir());
     EXPECT_EQ(watched.exitCode, static_cast<DWORD>(win::kLastResortExitCode));
     ASSERT_EQ(watched.boxTexts.size(), 1u) << "the last-resort box, once";
     EXPECT_EQ(watched.boxTexts[0], win::ToWide(msg::kUnexpectedEnd));
