@@ -324,6 +324,24 @@ bool ReplaceAllowed() { return !writeFault || writeFault(SIZE_MAX); }
 
 SaveCause SeamCause() { return writeFaultCause; }
 
+SaveError ErrorFromSystem(unsigned long code) {
+  SaveCause cause = SaveCause::Other;
+  for (const ErrorCause& known : ErrorCauses()) {
+    if (known.code == code) {
+      cause = known.cause;
+      break;
+    }
+  }
+  return SaveError{cause, SystemText(code)};
+}
+
+SaveError ErrorFromCause(SaveCause cause) {
+  for (const ErrorCause& known : ErrorCauses()) {
+    if (known.cause == cause) return SaveError{cause, SystemText(known.code)};
+  }
+  return SaveError{cause, {}};
+}
+
 bool Report(SaveError* err, SaveError error) {
   const bool saved = error.cause == SaveCause::None;
   if (err != nullptr) *err = std::move(error);

@@ -62,10 +62,20 @@ bool ReplaceAllowed();
 /// The cause a failure of the test seam stands for.
 SaveCause SeamCause();
 
-/// The error of a failed save: the cause of a system error code (errno / GetLastError) and the
-/// system's text for it (platform file).
+/// A system error code (errno / GetLastError) and the cause a user can act on.
+struct ErrorCause {
+  unsigned long code;
+  SaveCause cause;
+};
+/// The system's errors a save meets, by cause; the first of each cause stands for it when the
+/// test seam fails a save (platform file).
+const std::vector<ErrorCause>& ErrorCauses();
+/// The system's own text for an error code, without a closing line break (platform file).
+std::u16string SystemText(unsigned long code);
+
+/// The error of a failed save: the cause of a system error code and the system's text for it.
 SaveError ErrorFromSystem(unsigned long code);
-/// The error a fault of that cause gives on this system, for the test seam (platform file).
+/// The error a fault of that cause gives on this system, for the test seam.
 SaveError ErrorFromCause(SaveCause cause);
 /// Fills *err (when given) and returns whether the save succeeded.
 bool Report(SaveError* err, SaveError error);

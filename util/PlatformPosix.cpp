@@ -156,48 +156,26 @@ namespace detail {
 
 namespace {
 
-// The system's errors a save meets, by the cause a user can act on; the first of each cause
-// stands for it when the test seam fails a save.
-struct ErrorCause {
-  int code;
-  SaveCause cause;
-};
-constexpr ErrorCause kErrorCauses[] = {
-    {EACCES, SaveCause::AccessDenied},    {EROFS, SaveCause::AccessDenied},
-    {EPERM, SaveCause::AccessDenied},     {ENOSPC, SaveCause::DiskFull},
-    {EDQUOT, SaveCause::DiskFull},        {ETXTBSY, SaveCause::SharingViolation},
-    {EBUSY, SaveCause::SharingViolation}, {ENOENT, SaveCause::PathMissing},
-    {ENOTDIR, SaveCause::PathMissing},    {ENOMEM, SaveCause::OutOfMemory},
-};
-
 // The GNU form of strerror_r returns the text (maybe a static one), the XSI form fills the buffer.
 [[maybe_unused]] const char* ErrorText(const char* returned, const char*) { return returned; }
 [[maybe_unused]] const char* ErrorText(int, const char* buffer) { return buffer; }
 
-std::u16string SystemText(int code) {
-  char buffer[256] = {};
-  return FromUtf8(ErrorText(strerror_r(code, buffer, sizeof buffer), buffer));
-}
-
 }  // namespace
 
-SaveError ErrorFromSystem(unsigned long code) {
-  const int error = static_cast<int>(code);
-  SaveCause cause = SaveCause::Other;
-  for (const ErrorCause& known : kErrorCauses) {
-    if (known.code == error) {
-      cause = known.cause;
-      break;
-    }
-  }
-  return SaveError{cause, SystemText(error)};
+const std::vector<ErrorCause>& ErrorCauses() {
+  static const std::vector<ErrorCause> causes = {
+      {EACCES, SaveCause::AccessDenied},    {EROFS, SaveCause::AccessDenied},
+      {EPERM, SaveCause::AccessDenied},     {ENOSPC, SaveCause::DiskFull},
+      {EDQUOT, SaveCause::DiskFull},        {ETXTBSY, SaveCause::SharingViolation},
+      {EBUSY, SaveCause::SharingViolation}, {ENOENT, SaveCause::PathMissing},
+      {ENOTDIR, SaveCause::PathMissing},    {ENOMEM, SaveCause::OutOfMemory},
+  };
+  return causes;
 }
 
-SaveError ErrorFromCause(SaveCause cause) {
-  for (const ErrorCause& known : kErrorCauses) {
-    if (known.cause == cause) return SaveError{cause, SystemText(known.code)};
-  }
-  return SaveError{cause, {}};
+std::u16string SystemText(unsigned long code) {
+  char buffer[256] = {};
+  return FromUtf8(ErrorText(strerror_r(static_cast<int>(code), buffer, sizeof buffer), buffer));
 }
 
 }  // namespace detail

@@ -120,32 +120,27 @@ std::string EncodeAnsi(const std::u16string& text) {
 
 namespace detail {
 
-namespace {
+const std::vector<ErrorCause>& ErrorCauses() {
+  static const std::vector<ErrorCause> causes = {
+      {ERROR_ACCESS_DENIED, SaveCause::AccessDenied},
+      {ERROR_WRITE_PROTECT, SaveCause::AccessDenied},
+      {ERROR_DISK_FULL, SaveCause::DiskFull},
+      {ERROR_HANDLE_DISK_FULL, SaveCause::DiskFull},
+      {ERROR_SHARING_VIOLATION, SaveCause::SharingViolation},
+      {ERROR_LOCK_VIOLATION, SaveCause::SharingViolation},
+      {ERROR_PATH_NOT_FOUND, SaveCause::PathMissing},
+      {ERROR_FILE_NOT_FOUND, SaveCause::PathMissing},
+      {ERROR_NOT_ENOUGH_MEMORY, SaveCause::OutOfMemory},
+      {ERROR_OUTOFMEMORY, SaveCause::OutOfMemory},
+  };
+  return causes;
+}
 
-// The system's errors a save meets, by the cause a user can act on; the first of each cause
-// stands for it when the test seam fails a save.
-struct ErrorCause {
-  DWORD code;
-  SaveCause cause;
-};
-constexpr ErrorCause kErrorCauses[] = {
-    {ERROR_ACCESS_DENIED, SaveCause::AccessDenied},
-    {ERROR_WRITE_PROTECT, SaveCause::AccessDenied},
-    {ERROR_DISK_FULL, SaveCause::DiskFull},
-    {ERROR_HANDLE_DISK_FULL, SaveCause::DiskFull},
-    {ERROR_SHARING_VIOLATION, SaveCause::SharingViolation},
-    {ERROR_LOCK_VIOLATION, SaveCause::SharingViolation},
-    {ERROR_PATH_NOT_FOUND, SaveCause::PathMissing},
-    {ERROR_FILE_NOT_FOUND, SaveCause::PathMissing},
-    {ERROR_NOT_ENOUGH_MEMORY, SaveCause::OutOfMemory},
-    {ERROR_OUTOFMEMORY, SaveCause::OutOfMemory},
-};
-
-std::u16string SystemText(DWORD code) {
+std::u16string SystemText(unsigned long code) {
   wchar_t* text = nullptr;
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+      nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   std::u16string result;
   if (length > 0 && text != nullptr) result.assign(reinterpret_cast<char16_t*>(text), length);
   if (text != nullptr) LocalFree(text);
@@ -155,26 +150,6 @@ std::u16string SystemText(DWORD code) {
     result.pop_back();
   }
   return result;
-}
-
-}  // namespace
-
-SaveError ErrorFromSystem(unsigned long code) {
-  SaveCause cause = SaveCause::Other;
-  for (const ErrorCause& known : kErrorCauses) {
-    if (known.code == code) {
-      cause = known.cause;
-      break;
-    }
-  }
-  return SaveError{cause, SystemText(static_cast<DWORD>(code))};
-}
-
-SaveError ErrorFromCause(SaveCause cause) {
-  for (const ErrorCause& known : kErrorCauses) {
-    if (known.cause == cause) return SaveError{cause, SystemText(known.code)};
-  }
-  return SaveError{cause, {}};
 }
 
 }  // namespace detail
