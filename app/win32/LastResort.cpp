@@ -14,6 +14,12 @@ namespace {
 
 std::function<void(const char*)> callbackFault;
 
+// Straight to the default procedure: the window's own procedure may be the one that failed.
+BOOL CALLBACK StopPainting(HWND window, LPARAM) {
+  if (IsWindowVisible(window)) DefWindowProcW(window, WM_SETREDRAW, FALSE, 0);
+  return TRUE;
+}
+
 }  // namespace
 
 int RunWithLastResort(const std::function<int()>& body,
@@ -39,6 +45,12 @@ void EndThroughLastResort() {
   static bool ending = false;
   if (ending) return;
   ending = true;
+  // A window whose paint failed stays unpainted, and from here on every paint of it returns at
+  // once: the box's message loop would be handed WM_PAINT for it without end and keep the
+  // processor busy while the box waits for the user. With its drawing stopped the dialog asks
+  // for nothing; it stays where it is, so the box still comes up in front, from the program the
+  // user is working with.
+  EnumThreadWindows(GetCurrentThreadId(), StopPainting, 0);
   ShowLastResortBox(msg::kUnexpectedEnd);
   ExitProcess(kLastResortExitCode);
 }

@@ -26,9 +26,10 @@ int RunWithLastResort(const std::function<int()>& body,
 /// nothing: memory may be what ran out.
 void ShowLastResortBox(const char16_t* text);
 
-/// After a fault inside a window procedure or callback: shows the last-resort box and ends the
-/// process with kLastResortExitCode. The box is shown once: a fault in a callback that runs
-/// while it is up (the box pumps the dialog's messages) only returns.
+/// After a fault inside a window procedure or callback: stops the thread's windows drawing,
+/// shows the last-resort box and ends the process with kLastResortExitCode. The box is shown once:
+/// a fault in a callback that runs while it is up (the box pumps the dialog's messages) only
+/// returns.
 void EndThroughLastResort();
 
 /// The names of the guarded window procedures and callbacks, for the test seam.

@@ -30,24 +30,25 @@ std::wstring TextOf(HWND window) {
   return units;
 }
 
-struct BoxSearch {
+struct WindowSearch {
   DWORD process;
   const std::wstring* title;
+  bool box;  ///< a message box, or any other window
   HWND found = nullptr;
 };
 
-// The visible message box of that title which the process shows, or null.
-HWND BoxOf(DWORD process, const std::wstring& title) {
-  BoxSearch search{process, &title};
+// A visible window of that title which the process shows, a message box or not, or null.
+HWND WindowOf(DWORD process, const std::wstring& title, bool box) {
+  WindowSearch search{process, &title, box};
   EnumWindows(
       [](HWND window, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<BoxSearch*>(data);
+        auto& s = *reinterpret_cast<WindowSearch*>(data);
         DWORD owner = 0;
         GetWindowThreadProcessId(window, &owner);
         wchar_t kind[16] = {};
         GetClassNameW(window, kind, 16);
-        if (owner != s.process || std::wstring(kind) != L"#32770" || !IsWindowVisible(window) ||
-            TextOf(window) != *s.title) {
+        if (owner != s.process || (std::wstring(kind) == L"#32770") != s.box ||
+            !IsWindowVisible(window) || TextOf(window) != *s.title) {
           return TRUE;
         }
         s.found = window;
@@ -60,6 +61,7 @@ HWND BoxOf(DWORD process, const std::wstring& title) {
 struct Watched {
   DWORD exitCode = STILL_ACTIVE;
   std::vector<std::wstring> boxTexts;  // one per box that appeared
+  bool dialogDrawing = false;          // the dialog still drawing itself when the box appeared
 };
 
 // Runs the helper on the folder with the fault in `where` (in a paint once the dialog is up,
@@ -84,10 +86,13 @@ Watched RunThrowing(const char* where, bool atPaint, std::u16string folder) {
   std::set<HWND> seen;
   for (int tick = 0; tick < 600; ++tick) {
     if (WaitForSingleObject(process.hProcess, 100) == WAIT_OBJECT_0) break;
-    HWND box = BoxOf(process.dwProcessId, title);
+    HWND box = WindowOf(process.dwProcessId, title, true);
     if (!box) continue;
     if (seen.insert(box).second) {
       watched.boxTexts.push_back(TextOf(GetDlgItem(box, kMessageBoxTextId)));
+      // A window whose drawing is stopped is no longer visible to the system, though its last
+      // picture stays on the screen.
+      watched.dialogDrawing |= WindowOf(process.dwProcessId, title, false) != nullptr;
     }
     PostMessageW(box, WM_COMMAND, IDOK, 0);
   }
@@ -104,8 +109,7 @@ TEST(CallbackFaultTest, AFaultInAnyCallbackIsToldOnceAndEndsWithTheLastResortCod
     const char* where;
     bool atPaint;  ///< in a paint once the dialog is up, instead of at the callback's first call
   };
-  // A fault in a paint leaves its window unpainted and asking to be painted again, which would
-  // keep the box from ever showing itself.
+  // A fault in a paint leaves its window unpainted and asking to be painted again.
   const Case cases[] = {
       {win::callback::kForm, false},  {win::callback::kPanel, false},
       {win::callback::kGroup, false}, {win::callback::kButton, false},
@@ -122,6 +126,9 @@ TEST(CallbackFaultTest, AFaultInAnyCallbackIsToldOnceAndEndsWithTheLastResortCod
     EXPECT_EQ(watched.exitCode, static_cast<DWORD>(win::kLastResortExitCode));
     ASSERT_EQ(watched.boxTexts.size(), 1u) << "the last-resort box, once";
     EXPECT_EQ(watched.boxTexts[0], win::ToWide(msg::kUnexpectedEnd));
+    // With its drawing stopped, a dialog whose paint failed does not keep the box's loop
+    // painting it without end.
+    EXPECT_FALSE(watched.dialogDrawing);
     EXPECT_EQ(testsupport::ReadBytes(files.folder.File("JWC_TEMP.TXT")), ExchangeBytes());
     EXPECT_EQ(testsupport::ReadBytes(files.folder.File("qv41.dat")), datBefore);
   }
