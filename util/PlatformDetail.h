@@ -67,9 +67,16 @@ struct ErrorCause {
   unsigned long code;
   SaveCause cause;
 };
+/// A fixed table of ErrorCause, walked without allocating: memory may be what ran out.
+struct ErrorCauseTable {
+  const ErrorCause* first;
+  std::size_t count;
+  const ErrorCause* begin() const { return first; }
+  const ErrorCause* end() const { return first + count; }
+};
 /// The system's errors a save meets, by cause; the first of each cause stands for it when the
 /// test seam fails a save (platform file).
-const std::vector<ErrorCause>& ErrorCauses();
+ErrorCauseTable ErrorCauses();
 /// The system's own text for an error code, without a closing line break (platform file).
 std::u16string SystemText(unsigned long code);
 

@@ -162,15 +162,15 @@ namespace {
 
 }  // namespace
 
-const std::vector<ErrorCause>& ErrorCauses() {
-  static const std::vector<ErrorCause> causes = {
+ErrorCauseTable ErrorCauses() {
+  static constexpr ErrorCause kCauses[] = {
       {EACCES, SaveCause::AccessDenied},    {EROFS, SaveCause::AccessDenied},
       {EPERM, SaveCause::AccessDenied},     {ENOSPC, SaveCause::DiskFull},
       {EDQUOT, SaveCause::DiskFull},        {ETXTBSY, SaveCause::SharingViolation},
       {EBUSY, SaveCause::SharingViolation}, {ENOENT, SaveCause::PathMissing},
       {ENOTDIR, SaveCause::PathMissing},    {ENOMEM, SaveCause::OutOfMemory},
   };
-  return causes;
+  return {kCauses, sizeof kCauses / sizeof kCauses[0]};
 }
 
 std::u16string SystemText(unsigned long code) {

@@ -120,8 +120,8 @@ std::string EncodeAnsi(const std::u16string& text) {
 
 namespace detail {
 
-const std::vector<ErrorCause>& ErrorCauses() {
-  static const std::vector<ErrorCause> causes = {
+ErrorCauseTable ErrorCauses() {
+  static constexpr ErrorCause kCauses[] = {
       {ERROR_ACCESS_DENIED, SaveCause::AccessDenied},
       {ERROR_WRITE_PROTECT, SaveCause::AccessDenied},
       {ERROR_DISK_FULL, SaveCause::DiskFull},
@@ -133,7 +133,7 @@ const std::vector<ErrorCause>& ErrorCauses() {
       {ERROR_NOT_ENOUGH_MEMORY, SaveCause::OutOfMemory},
       {ERROR_OUTOFMEMORY, SaveCause::OutOfMemory},
   };
-  return causes;
+  return {kCauses, sizeof kCauses / sizeof kCauses[0]};
 }
 
 std::u16string SystemText(unsigned long code) {
