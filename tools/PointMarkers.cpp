@@ -18,87 +18,135 @@ constexpr double kSmallSize = 1.25;
 /// Half the opening of an arrow head, degrees.
 constexpr double kArrowHalfAngle = 10.0;
 
+/// A marker's own frame: +x is its direction, an arrow's tip is at the origin; with the sizes
+/// and pens every shape of it is drawn with.
+struct MarkerFrame {
+  Point q;
+  double a = 0.0;  ///< direction, radians
+  double arrow = 0.0, wing = 0.0, half = 0.0;
+  Style outline, filled;
+
+  Point At(double u, double v) const {
+    return Point{q.x + u * std::cos(a) - v * std::sin(a), q.y + u * std::sin(a) + v * std::cos(a)};
+  }
+};
+
+/// The arrows: hollow (1, and the host's second code 11), filled (6), open (9). False for
+/// other codes.
+bool DrawArrow(SvgCanvas& canvas, const MarkerFrame& f, int code) {
+  const double arrow = f.arrow, wing = f.wing;
+  switch (code) {
+    case 1:
+    case 11:
+      canvas.Polygon("", {f.At(0, 0), f.At(-arrow, wing), f.At(-arrow, -wing)}, f.outline);
+      return true;
+    case 6:
+      canvas.Polygon("", {f.At(0, 0), f.At(-arrow, wing), f.At(-arrow, -wing)}, f.filled);
+      return true;
+    case 9:
+      canvas.Polyline("", {f.At(-arrow, wing), f.At(0, 0), f.At(-arrow, -wing)}, f.outline);
+      return true;
+    default:
+      return false;
+  }
+}
+
+/// Boxes and dots: hollow box (2), filled box (5), square (-5), hollow dot (3), dimension
+/// origin (4, an open circle too), circle (-2), filled dot (7), dot (-3). False for others.
+bool DrawBoxOrDot(SvgCanvas& canvas, const MarkerFrame& f, int code) {
+  const double half = f.half;
+  switch (code) {
+    case 2:
+    case 5:
+    case -5:
+      canvas.Polygon("",
+                     {f.At(-half, -half), f.At(half, -half), f.At(half, half), f.At(-half, half)},
+                     code == 5 ? f.filled : f.outline);
+      return true;
+    case 3:
+    case 4:
+    case -2:
+      canvas.Circle("", f.q, half, f.outline);
+      return true;
+    case 7:
+    case -3:
+      canvas.Circle("", f.q, code == 7 ? half : half / 2.0, f.filled);
+      return true;
+    default:
+      return false;
+  }
+}
+
+/// The integral sign (8): an S across the line at 45 degrees.
+void DrawIntegral(SvgCanvas& canvas, const MarkerFrame& f) {
+  const double half = f.half;
+  std::vector<Point> curve;
+  for (int i = 0; i <= 16; ++i) {
+    double t = i / 16.0;
+    // Cubic Bezier from (-h, -h) to (h, h) with controls (h, -h) and (-h, h).
+    double s = 1.0 - t;
+    double u = -half * s * s * s + 3 * half * s * s * t - 3 * half * s * t * t + half * t * t * t;
+    double v = -half * s * s * s - 3 * half * s * s * t + 3 * half * s * t * t + half * t * t * t;
+    curve.push_back(f.At(u, v));
+  }
+  canvas.Polyline("", curve, f.outline);
+}
+
+/// Shapes of strokes: slash (10), asterisk (-1), plus (-4), triangle (-6), X (-7). False for
+/// other codes.
+bool DrawStrokes(SvgCanvas& canvas, const MarkerFrame& f, int code) {
+  const double half = f.half;
+  auto Stroke = [&](double u1, double v1, double u2, double v2) {
+    canvas.Line("", f.At(u1, v1), f.At(u2, v2), f.outline);
+  };
+  switch (code) {
+    case 10:
+      Stroke(-half, -half, half, half);
+      return true;
+    case -1:
+      Stroke(-half, 0, half, 0);
+      Stroke(-half / 2, -half * 0.866, half / 2, half * 0.866);
+      Stroke(-half / 2, half * 0.866, half / 2, -half * 0.866);
+      return true;
+    case -4:
+      Stroke(-half, 0, half, 0);
+      Stroke(0, -half, 0, half);
+      return true;
+    case -6:
+      canvas.Polygon("",
+                     {f.At(0, half), f.At(-half * 0.866, -half / 2), f.At(half * 0.866, -half / 2)},
+                     f.outline);
+      return true;
+    case -7:
+      Stroke(-half, -half, half, half);
+      Stroke(-half, half, half, -half);
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void DrawPointMarker(SvgCanvas& canvas, Point q, double bai, double angle, int code, double mm,
                      const std::string& colour, double strokeWidth) {
   double unit = mm * std::fabs(bai);
-  double a = angle * kPi / 180.0;
-  // Local frame: +x is the marker's direction; an arrow's tip is at the origin.
-  auto At = [&](double u, double v) {
-    return Point{q.x + u * std::cos(a) - v * std::sin(a), q.y + u * std::sin(a) + v * std::cos(a)};
-  };
-  Style outline{colour, "none", strokeWidth, "", 1.0};
-  Style filled{colour, colour, strokeWidth, "", 1.0};
-  double arrow = kArrowLength * unit;
-  double wing = arrow * std::tan(kArrowHalfAngle * kPi / 180.0);
-  double half = kSmallSize * unit / 2.0;
+  MarkerFrame f;
+  f.q = q;
+  f.a = angle * kPi / 180.0;
+  f.outline = Style{colour, "none", strokeWidth, "", 1.0};
+  f.filled = Style{colour, colour, strokeWidth, "", 1.0};
+  f.arrow = kArrowLength * unit;
+  f.wing = f.arrow * std::tan(kArrowHalfAngle * kPi / 180.0);
+  f.half = kSmallSize * unit / 2.0;
 
   canvas.BeginGroup("marker", "data-code=\"" + std::to_string(code) + "\"");
-  switch (code) {
-    case 1:   // hollow arrow
-    case 11:  // hollow arrow (the host's second code for it)
-      canvas.Polygon("", {At(0, 0), At(-arrow, wing), At(-arrow, -wing)}, outline);
-      break;
-    case 6:  // filled arrow
-      canvas.Polygon("", {At(0, 0), At(-arrow, wing), At(-arrow, -wing)}, filled);
-      break;
-    case 9:  // open arrow
-      canvas.Polyline("", {At(-arrow, wing), At(0, 0), At(-arrow, -wing)}, outline);
-      break;
-    case 2:   // hollow box
-    case 5:   // filled box
-    case -5:  // square
-      canvas.Polygon("", {At(-half, -half), At(half, -half), At(half, half), At(-half, half)},
-                     code == 5 ? filled : outline);
-      break;
-    case 3:   // hollow dot
-    case 4:   // dimension origin: an open circle too
-    case -2:  // circle
-      canvas.Circle("", q, half, outline);
-      break;
-    case 7:   // filled dot
-    case -3:  // dot
-      canvas.Circle("", q, code == 7 ? half : half / 2.0, filled);
-      break;
-    case 8: {  // integral sign: an S across the line at 45 degrees
-      std::vector<Point> curve;
-      for (int i = 0; i <= 16; ++i) {
-        double t = i / 16.0;
-        // Cubic Bezier from (-h, -h) to (h, h) with controls (h, -h) and (-h, h).
-        double s = 1.0 - t;
-        double u =
-            -half * s * s * s + 3 * half * s * s * t - 3 * half * s * t * t + half * t * t * t;
-        double v =
-            -half * s * s * s - 3 * half * s * s * t + 3 * half * s * t * t + half * t * t * t;
-        curve.push_back(At(u, v));
-      }
-      canvas.Polyline("", curve, outline);
-      break;
-    }
-    case 10:  // slash
-      canvas.Line("", At(-half, -half), At(half, half), outline);
-      break;
-    case -1:  // asterisk
-      canvas.Line("", At(-half, 0), At(half, 0), outline);
-      canvas.Line("", At(-half / 2, -half * 0.866), At(half / 2, half * 0.866), outline);
-      canvas.Line("", At(-half / 2, half * 0.866), At(half / 2, -half * 0.866), outline);
-      break;
-    case -4:  // plus
-      canvas.Line("", At(-half, 0), At(half, 0), outline);
-      canvas.Line("", At(0, -half), At(0, half), outline);
-      break;
-    case -6:  // triangle
-      canvas.Polygon("", {At(0, half), At(-half * 0.866, -half / 2), At(half * 0.866, -half / 2)},
-                     outline);
-      break;
-    case -7:  // X
-      canvas.Line("", At(-half, -half), At(half, half), outline);
-      canvas.Line("", At(-half, half), At(half, -half), outline);
-      break;
-    default:
-      canvas.Circle("", q, half / 2.0, filled);
-      break;
+  if (code == 8) {
+    DrawIntegral(canvas, f);
+  } else if (!DrawArrow(canvas, f, code) && !DrawBoxOrDot(canvas, f, code) &&
+             !DrawStrokes(canvas, f, code)) {
+    // A code the host does not know: a dot.
+    canvas.Circle("", q, f.half / 2.0, f.filled);
   }
   canvas.EndGroup();
 }
