@@ -1,9 +1,11 @@
 // hostsim render: draws exchange files or a drawing to SVG (and PNG).
 #include <fstream>
+#include <sstream>
 
 #include "exchange/TJGdata.h"
 #include "tools/ChainOverlay.h"
 #include "tools/Drawing.h"
+#include "tools/DrawingList.h"
 #include "tools/Hostsim.h"
 #include "tools/OptionParser.h"
 #include "tools/Process.h"
@@ -69,12 +71,60 @@ bool ConvertToPng(const std::string& svgFile, const std::string& pngFile, double
   return true;
 }
 
+namespace {
+
+constexpr const char* kRenderHelp =
+    "Draws what the host would draw for the exchange files FILE, read one after the other\n"
+    "(the host's JWC_TEMP.TXT and the tool's answer, or a drawing gathered by hostsim run):\n"
+    "lines with their colours and line types, circles, arcs, texts with their text types,\n"
+    "point markers, dimension objects and solids, on the paper of the current layer group's\n"
+    "scale with y pointing up.\n"
+    "\n"
+    "As the host does with an answer: \"hd\" deletes the selection of the host's file before\n"
+    "it; an answer of \"hq\" alone, or a file still starting with \"hq\" right after the\n"
+    "host's file (the tool left it as it was), is 未実行: nothing of it is drawn and the\n"
+    "picture says 未実行 in its upper-left corner; \"he\" and \"h#\" messages are shown\n"
+    "(printed here), and everything else is drawn on top.\n"
+    "\n"
+    "--list writes the same drawing as text instead, one entity a line in arrival order:\n"
+    "  <kind> <group>:<layer> c<colour> t<line type> w<width> <geometry…> [\"<text>]\n"
+    "(numbers rounded to 6 decimal places, without an exponent), to -o or standard output;\n"
+    "the messages then go to standard error.";
+
+int WriteList(const RenderRequest& request, const std::string& outFile, std::ostream& out,
+              std::ostream& err) {
+  std::vector<std::string> list, shown;
+  std::string error;
+  if (!ListDrawing(request.files, list, error, &shown)) {
+    err << "hostsim render: " << error << "\n";
+    return kExitFailed;
+  }
+  std::ostringstream text;
+  for (const std::string& line : list) text << line << "\n";
+  for (const std::string& line : shown) (outFile.empty() ? err : out) << line << "\n";
+  if (outFile.empty()) {
+    out << text.str();
+    return kExitOk;
+  }
+  if (!WriteFile(outFile, text.str())) {
+    err << "hostsim render: cannot write " << outFile << "\n";
+    return kExitFailed;
+  }
+  out << "wrote " << outFile << "\n";
+  return kExitOk;
+}
+
+}  // namespace
+
 int RenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   RenderRequest request;
   std::string svgFile, pngFile;
+  bool list = false;
   OptionParser parser("hostsim render");
-  parser.Value("-o", "OUT.svg", "the SVG file to write (needed)",
+  parser.Value("-o", "OUT", "the SVG file to write (needed), or with --list the list's file",
                [&svgFile](const std::string& v) { svgFile = v; });
+  parser.Flag("--list", "list the entities as text instead of drawing them",
+              [&list] { list = true; });
   parser.Value("--png", "OUT.png", "also write a PNG through rsvg-convert",
                [&pngFile](const std::string& v) { pngFile = v; });
   parser.Value("--dat", "QV41DAT", "draw the chain stored in this qv41.dat faintly",
@@ -85,21 +135,18 @@ int RenderCommand(const std::vector<std::string>& args, std::ostream& out, std::
   request.files = parser.Parse(args);
   if (parser.HelpRequested()) {
     out << parser.Help(
-        "hostsim render FILE... -o OUT.svg [--png OUT.png] [--dat qv41.dat] [--width PX]",
-        "Draws what the host would draw for the exchange files FILE, read one after the other\n"
-        "(the host's JWC_TEMP.TXT and the tool's answer, or a drawing gathered by hostsim run):\n"
-        "lines with their colours and line types, circles, arcs, texts with their text types,\n"
-        "point markers, dimension objects and solids, on the paper of the current layer group's\n"
-        "scale with y pointing up.\n"
-        "\n"
-        "As the host does with an answer: \"hd\" deletes the selection of the host's file before\n"
-        "it; an answer of \"hq\" alone, or a file still starting with \"hq\" right after the\n"
-        "host's file (the tool left it as it was), is 未実行: nothing of it is drawn and the\n"
-        "picture says 未実行 in its upper-left corner; \"he\" and \"h#\" messages are shown\n"
-        "(printed here), and everything else is drawn on top.");
+        "hostsim render FILE... -o OUT.svg [--png OUT.png] [--dat qv41.dat] [--width PX]\n"
+        "       hostsim render FILE... --list [-o OUT.txt]",
+        kRenderHelp);
     return kExitOk;
   }
   if (request.files.empty()) ThrowUsage("FILE", "is needed: at least one exchange file to draw");
+  if (list) {
+    if (!pngFile.empty() || !request.datFile.empty()) {
+      ThrowUsage("--list", "lists the entities only; --png and --dat are for a picture");
+    }
+    return WriteList(request, svgFile, out, err);
+  }
   if (svgFile.empty()) ThrowUsage("-o", "is needed: the SVG file to write");
 
   std::string svg, error;
