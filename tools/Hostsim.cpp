@@ -15,7 +15,8 @@ constexpr const char* kHelp =
     "commands:\n"
     "  prepare   write JWC_TEMP.TXT into a tool folder as the host does before it starts a tool\n"
     "  run       prepare, run the tool as the host does, and read its answer back\n"
-    "  render    draw exchange files (or a drawing gathered by run) to SVG and PNG\n"
+    "  render    draw exchange files (or a drawing gathered by run) to SVG and PNG, or list them\n"
+    "  test      run a tool's test cases and compare the answers and drawings\n"
     "\n"
     "hostsim <command> --help tells more.\n";
 
@@ -23,7 +24,7 @@ constexpr const char* kHelp =
 
 int HostsimMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) {
-    err << "hostsim: a command is needed: prepare, run or render (see hostsim --help)\n";
+    err << "hostsim: a command is needed: prepare, run, render or test (see hostsim --help)\n";
     return kExitUsage;
   }
   const std::string& command = args[0];
@@ -36,12 +37,13 @@ int HostsimMain(const std::vector<std::string>& args, std::ostream& out, std::os
     if (command == "prepare") return PrepareCommand(rest, out, err);
     if (command == "run") return RunCommand(rest, out, err);
     if (command == "render") return RenderCommand(rest, out, err);
+    if (command == "test") return TestCommand(rest, out, err);
   } catch (const UsageError& e) {
     err << "hostsim " << command << ": " << e.message << "\n";
     return kExitUsage;
   }
   err << "hostsim: unknown command '" << command
-      << "': the command is prepare, run or render (see hostsim --help)\n";
+      << "': the command is prepare, run, render or test (see hostsim --help)\n";
   return kExitUsage;
 }
 

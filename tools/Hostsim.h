@@ -1,7 +1,8 @@
 #pragma once
 // hostsim: a stand-in for the host CAD program. It writes JWC_TEMP.TXT the way the host does
 // (prepare), runs the tool the way the host does and reads its answer back (run), and draws an
-// exchange file or a whole drawing to SVG and PNG (render).
+// exchange file or a whole drawing to SVG and PNG, or lists it (render), and runs a tool's test
+// cases (test).
 
 #include <ostream>
 #include <string>
@@ -17,5 +18,6 @@ int HostsimMain(const std::vector<std::string>& args, std::ostream& out, std::os
 int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int TestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace hostsim

@@ -1,0 +1,174 @@
+// hostsim test: a tool's cases run through hostsim run and judged; a failure prints the lines
+// that differ, the last line counts the cases. The tool is a small shell script standing in for
+// the native build of one: it answers the point it was given and the selection it got back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/HostsimTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::CrLfLines;
+using testsupport::ScratchFolder;
+using testsupport::WriteBytes;
+using toolstest::Hostsim;
+using toolstest::HostsimResult;
+
+/// A tool (T.BAT and the script "tool") in tool/, and its cases in cases/.
+class ToolWithCases {
+ public:
+  ToolWithCases() {
+    fs::create_directories(scratch_.File("tool"));
+    fs::create_directories(scratch_.File("cases"));
+    WriteBytes(
+        scratch_.File("tool/T.BAT"),
+        CrLfLines({"@REM test tool", "@echo off", "goto EXE", "REM #jww", "REM #cd", "REM #h1",
+                   "REM #1", "REM #e", ":EXE", "start \"\" /wait \"%~dp0tool.exe\""}));
+    // The answer: a line in colour 5 from the origin to the point, then the selection again.
+    const std::string script =
+        "#!/bin/sh\n"
+        "{ printf 'lg0\\r\\nly0\\r\\nlc5\\r\\n'; sed -n 's/^hp1 *\\(.*\\)/0 0 \\1/p' "
+        "JWC_TEMP.TXT;\n"
+        "  sed -n '/^#/,$p' JWC_TEMP.TXT | tail -n +2; } > answer.tmp\n"
+        "mv answer.tmp JWC_TEMP.TXT\n";
+    WriteBytes(scratch_.File("tool/tool"), script);
+    fs::permissions(scratch_.File("tool/tool"), fs::perms::owner_all);
+  }
+  void Case(const std::string& name, const std::string& text) const {
+    WriteBytes(scratch_.File("cases/" + name), text);
+  }
+  std::string Cases() const { return scratch_.File("cases").string(); }
+  std::string CaseFile(const std::string& name) const {
+    return scratch_.File("cases/" + name).string();
+  }
+  HostsimResult Test(std::vector<std::string> more) const {
+    std::vector<std::string> args = {"test", "--tool", scratch_.File("tool").string()};
+    args.insert(args.end(), more.begin(), more.end());
+    return Hostsim(args);
+  }
+
+ private:
+  ScratchFolder scratch_;
+};
+
+const std::string kPassing =
+    "bat T.BAT\npoint 30,40\n[selection]\nlg2\n 0 0 10 0\n"
+    "[answer]\nlg0\nly0\nlc5\n0 0 30 40\nlg2\n 0 0 10 0\n"
+    "[drawing]\nline 2:0 c2 t1 w0 0,0 10,0\nline 0:0 c5 t1 w0 0,0 30,40\n"
+    "line 2:0 c5 t1 w0 0,0 10,0\n";
+
+/// The scratch folder a failure names ("… kept in FOLDER"), removed.
+std::string RemoveKeptFolder(const std::string& out) {
+  const std::string mark = "the run's files are kept in ";
+  std::size_t at = out.find(mark);
+  if (at == std::string::npos) return "";
+  std::string folder = out.substr(at + mark.size(), out.find('\n', at) - at - mark.size());
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+  return folder;
+}
+
+TEST(TestCommandTest, APassingCaseLeavesNothingBehind) {
+  ToolWithCases tool;
+  tool.Case("p.case", kPassing);
+  HostsimResult r = tool.Test({tool.Cases()});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out, "ok p\n1 passed, 0 failed\n");
+}
+
+TEST(TestCommandTest, AChangedExpectationFailsWithTheDifferingLines) {
+  struct Case {
+    const char* label;
+    std::string from, to;  ///< the change made to the passing case
+    std::vector<std::string> printed;
+  };
+  const Case cases[] = {
+      {"a line of the answer",
+       "lc5\n0 0 30 40",
+       "lc5\n0 0 30 41",
+       {"  the answer (JWC_TEMP.TXT) differs (- expected, + got):\n    @@ line 4\n"
+        "    - 0 0 30 41\n    + 0 0 30 40\n"}},
+      {"a line of the drawing",
+       "line 2:0 c2 t1 w0 0,0 10,0",
+       "line 2:0 c3 t1 w0 0,0 10,0",
+       {"  the drawing differs (- expected, + got):\n    @@ line 1\n"
+        "    - line 2:0 c3 t1 w0 0,0 10,0\n    + line 2:0 c2 t1 w0 0,0 10,0\n"}},
+      {"the point given to the tool",
+       "point 30,40",
+       "point 30,50",
+       {"    - 0 0 30 40\n    + 0 0 30 50\n",
+        "    - line 0:0 c5 t1 w0 0,0 30,40\n"
+        "    + line 0:0 c5 t1 w0 0,0 30,50\n"}},
+      {"the status",
+       "bat T.BAT\n",
+       "bat T.BAT\nstatus 1\n",
+       {"  hostsim run ended with status 0, the case expects 1\n", "  hostsim run said:\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ToolWithCases tool;
+    std::string text = kPassing;
+    text.replace(text.find(c.from), c.from.size(), c.to);
+    tool.Case("p.case", kPassing);
+    tool.Case("q.case", text);
+    HostsimResult r = tool.Test({tool.Cases()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.rfind("ok p\nFAIL q (" + tool.CaseFile("q.case") + ")\n", 0), 0u) << r.out;
+    for (const std::string& part : c.printed) {
+      EXPECT_NE(r.out.find(part), std::string::npos) << r.out;
+    }
+    EXPECT_NE(r.out.find("\n1 passed, 1 failed\n"), std::string::npos) << r.out;
+    std::string kept = RemoveKeptFolder(r.out);
+    EXPECT_FALSE(kept.empty()) << r.out;
+  }
+}
+
+TEST(TestCommandTest, UpdateWritesWhatTheRunGaveAndThenItPasses) {
+  ToolWithCases tool;
+  tool.Case("u.case", "bat T.BAT\npoint 7,8\n");
+  HostsimResult none = tool.Test({tool.CaseFile("u.case")});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_NE(none.out.find("the case expects nothing"), std::string::npos) << none.out;
+  RemoveKeptFolder(none.out);
+
+  HostsimResult update = tool.Test({"--update", tool.CaseFile("u.case")});
+  EXPECT_EQ(update.status, 0) << update.out;
+  EXPECT_EQ(update.out, "updated u (" + tool.CaseFile("u.case") + ")\n1 passed, 0 failed\n");
+  EXPECT_EQ(testsupport::ReadBytes(tool.CaseFile("u.case")),
+            "bat T.BAT\npoint 7,8\n[answer]\nlg0\nly0\nlc5\n0 0 7 8\n[drawing]\n"
+            "line 0:0 c5 t1 w0 0,0 7,8\n");
+  HostsimResult again = tool.Test({tool.CaseFile("u.case")});
+  EXPECT_EQ(again.status, 0) << again.out;
+}
+
+TEST(TestCommandTest, WhatCannotRunIsAFailureOrAUsageError) {
+  ToolWithCases tool;
+  tool.Case("bad.case", "bat T.BAT\nscale none\n");
+  tool.Case("nobat.case", "bat OTHER.BAT\n[answer]\nlc5\n");
+  HostsimResult r = tool.Test({tool.Cases(), tool.CaseFile("missing.case")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("bad.case:2: --scale takes a number, not 'none'"), std::string::npos)
+      << r.out;
+  // hostsim run's own message tells why the tool did not run.
+  EXPECT_NE(r.out.find("no OTHER.BAT in"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("cannot read the case " + tool.CaseFile("missing.case")), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("\n0 passed, 3 failed\n"), std::string::npos) << r.out;
+  RemoveKeptFolder(r.out);
+
+  ScratchFolder empty;
+  HostsimResult noCases = tool.Test({empty.Path().string()});
+  EXPECT_EQ(noCases.status, 1);
+  EXPECT_NE(noCases.out.find("no case in it"), std::string::npos) << noCases.out;
+
+  EXPECT_EQ(Hostsim({"test", tool.Cases()}).status, 2);  // no --tool
+  HostsimResult noCase = tool.Test({});
+  EXPECT_EQ(noCase.status, 2);
+  EXPECT_NE(noCase.err.find("hostsim test: CASE is needed"), std::string::npos) << noCase.err;
+}
+
+}  // namespace

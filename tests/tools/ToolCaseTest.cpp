@@ -1,0 +1,168 @@
+// The case of a tool test: its head and sections, a folder's files standing for sections, what
+// is refused with its file and line, and --update writing the expectations back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
+#include "tools/ToolCase.h"
+
+namespace {
+
+using testsupport::ReadBytes;
+using testsupport::ScratchFolder;
+using testsupport::WriteBytes;
+using Lines = std::vector<std::string>;
+
+std::string Text(const Lines& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+TEST(ToolCaseTest, ReadsTheHeadAndTheSections) {
+  ScratchFolder scratch;
+  // CR LF and a byte-order mark, as an editor on Windows may save it.
+  WriteBytes(scratch.File("mark.case"),
+             "\xEF\xBB\xBF# a comment\r\nbat MYTOOL.BAT\r\n\r\npoint 2000,1000\r\nscale  50 \r\n"
+             "utf8\r\nstatus 1\r\n[selection]\r\nlg0\r\n 0 0 1 1\r\n[answer]\r\nhd\r\n#\r\n"
+             "[a line of the answer, not a section]\r\n\r\n\r\n[drawing]\r\nline 0:0 c2 t1 w0 0,0 "
+             "1,1\r\n");
+  hostsim::ToolCase c;
+  std::string error;
+  ASSERT_TRUE(hostsim::ReadToolCase(scratch.File("mark.case").string(), c, error)) << error;
+  EXPECT_EQ(c.name, "mark");
+  EXPECT_EQ(c.bat, "MYTOOL.BAT");
+  EXPECT_EQ(c.status, 1);
+  EXPECT_EQ(c.runOptions, (Lines{"--point", "2000,1000", "--scale", "50", "--utf8"}));
+  EXPECT_TRUE(c.selectionFile.empty());
+  EXPECT_TRUE(c.selection.given);
+  EXPECT_EQ(c.selection.lines, (Lines{"lg0", " 0 0 1 1"}));
+  EXPECT_TRUE(c.answer.given);
+  // A section's lines are taken as they are, up to the next section's header; the blank lines
+  // before it are dropped.
+  EXPECT_EQ(c.answer.lines, (Lines{"hd", "#", "[a line of the answer, not a section]"}));
+  EXPECT_EQ(c.drawing.lines, (Lines{"line 0:0 c2 t1 w0 0,0 1,1"}));
+}
+
+TEST(ToolCaseTest, AFoldersFilesStandForItsSections) {
+  ScratchFolder scratch;
+  std::filesystem::create_directory(scratch.File("move"));
+  WriteBytes(scratch.File("move/case.txt"), "bat T.BAT\n");
+  WriteBytes(scratch.File("move/selection.txt"), "\x83\x65\r\n");  // code page 932, kept as is
+  WriteBytes(scratch.File("move/answer.txt"), "hd\r\nlc5\r\n\r\n");
+  hostsim::ToolCase c;
+  std::string error;
+  // The folder named with a trailing separator is the same case.
+  ASSERT_TRUE(hostsim::ReadToolCase(scratch.File("move").string() + "/", c, error)) << error;
+  EXPECT_EQ(c.name, "move");
+  EXPECT_EQ(c.selectionFile, scratch.File("move/selection.txt").string());
+  EXPECT_EQ(c.answer.lines, (Lines{"hd", "lc5"}));
+  EXPECT_EQ(c.answer.file, scratch.File("move/answer.txt").string());
+  EXPECT_FALSE(c.drawing.given);
+}
+
+TEST(ToolCaseTest, WhatIsNotUnderstoodIsRefusedWithItsLine) {
+  struct Case {
+    const char* label;
+    std::string text;
+    std::string error;  ///< a part of the error after the file's name
+  };
+  const Case cases[] = {
+      {"no BAT", "point 1,2\n[answer]\nhd\n", ".case: 'bat NAME.BAT' is needed"},
+      {"a BAT without its name", "bat\n", ".case:1: 'bat' takes a file name"},
+      {"an entry no case has", "bat T.BAT\nnative\n", ".case:2: 'native' is not an entry"},
+      {"a misspelt option", "bat T.BAT\n\nscael 50\n", ".case:3: 'scael' is not an entry"},
+      {"a value the option does not take", "bat T.BAT\nscale fifty\n",
+       ".case:2: --scale takes a number, not 'fifty'"},
+      {"a point of one number", "bat T.BAT\npoint 5\n",
+       ".case:2: --point takes 2 numbers separated by commas"},
+      {"a flag given a value", "bat T.BAT\nutf8 yes\n", ".case:2: 'utf8' takes no value"},
+      {"an option without its value", "bat T.BAT\naxis\n", ".case:2: --axis takes a value"},
+      {"a status hostsim run never ends with", "bat T.BAT\nstatus 3\n",
+       ".case:2: 'status' takes 0, 1 or 2, not '3'"},
+      {"a section that does not exist", "bat T.BAT\n[answers]\nhd\n",
+       ".case:2: '[answers]' is no section"},
+      {"a section twice", "bat T.BAT\n[answer]\nhd\n[answer]\nhd\n",
+       ".case:4: [answer] is given twice"},
+      {"the selection twice", "bat T.BAT\nselection s.txt\n[selection]\n0 0 1 1\n",
+       "the selection is given twice"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScratchFolder scratch;
+    WriteBytes(scratch.File("t.case"), c.text);
+    hostsim::ToolCase tc;
+    std::string error;
+    EXPECT_FALSE(hostsim::ReadToolCase(scratch.File("t.case").string(), tc, error));
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+  hostsim::ToolCase tc;
+  std::string error;
+  EXPECT_FALSE(hostsim::ReadToolCase("/nonexistent/x.case", tc, error));
+  EXPECT_NE(error.find("cannot read the case /nonexistent/x.case"), std::string::npos) << error;
+}
+
+TEST(ToolCaseTest, AFolderOfCasesHoldsItsCaseFilesAndCaseFolders) {
+  ScratchFolder scratch;
+  for (const char* folder : {"b", "c", "d"})
+    std::filesystem::create_directory(scratch.File(folder));
+  WriteBytes(scratch.File("a.case"), "bat T.BAT\n");
+  WriteBytes(scratch.File("b/case.txt"), "bat T.BAT\n");
+  WriteBytes(scratch.File("c/answer.txt"), "hd\n");  // no case.txt: not a case
+  WriteBytes(scratch.File("notes.txt"), "bat T.BAT\n");
+  WriteBytes(scratch.File("d/e.case"), "bat T.BAT\n");  // one level only
+  const std::string root = scratch.Path().string();
+  EXPECT_EQ(hostsim::FindToolCases(root),
+            (Lines{scratch.File("a.case").string(), scratch.File("b").string()}));
+  // A case named itself is that case.
+  EXPECT_EQ(hostsim::FindToolCases(scratch.File("b").string()), Lines{scratch.File("b").string()});
+  EXPECT_EQ(hostsim::FindToolCases(scratch.File("a.case").string()),
+            Lines{scratch.File("a.case").string()});
+  EXPECT_TRUE(hostsim::FindToolCases(scratch.File("c").string()).empty());
+}
+
+TEST(ToolCaseTest, UpdateRewritesTheExpectationsOnly) {
+  const Lines answer = {"hd", "lc5"}, drawing = {"line 0:0 c5 t1 w0 0,0 1,1"};
+  struct Case {
+    const char* label;
+    std::string before;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"neither expected: both are written, the head and the selection kept",
+       "# why\nbat T.BAT\n\n[selection]\n0 0 1 1\n",
+       "# why\nbat T.BAT\n[selection]\n0 0 1 1\n[answer]\nhd\nlc5\n[drawing]\n" + drawing[0] +
+           "\n"},
+      {"only the drawing expected: only the drawing is rewritten",
+       "bat T.BAT\n[drawing]\nline 0:0 c2 t1 w0 0,0 1,1\n",
+       "bat T.BAT\n[drawing]\n" + drawing[0] + "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScratchFolder scratch;
+    WriteBytes(scratch.File("t.case"), c.before);
+    hostsim::ToolCase tc;
+    std::string error;
+    ASSERT_TRUE(hostsim::ReadToolCase(scratch.File("t.case").string(), tc, error)) << error;
+    ASSERT_TRUE(hostsim::WriteExpectations(tc, answer, drawing, error)) << error;
+    EXPECT_EQ(ReadBytes(scratch.File("t.case")), c.after);
+  }
+
+  // A folder case: into its files, the case.txt as it was.
+  ScratchFolder scratch;
+  std::filesystem::create_directory(scratch.File("m"));
+  WriteBytes(scratch.File("m/case.txt"), "bat T.BAT\n");
+  hostsim::ToolCase tc;
+  std::string error;
+  ASSERT_TRUE(hostsim::ReadToolCase(scratch.File("m").string(), tc, error)) << error;
+  ASSERT_TRUE(hostsim::WriteExpectations(tc, answer, drawing, error)) << error;
+  EXPECT_EQ(ReadBytes(scratch.File("m/case.txt")), "bat T.BAT\n");
+  EXPECT_EQ(ReadBytes(scratch.File("m/answer.txt")), Text(answer));
+  EXPECT_EQ(ReadBytes(scratch.File("m/drawing.txt")), Text(drawing));
+}
+
+}  // namespace

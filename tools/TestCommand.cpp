@@ -1,0 +1,228 @@
+// hostsim test: a tool's cases run through hostsim run, each in a scratch copy of the tool
+// folder, and what came back compared with what the case expects.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "tools/DrawingList.h"
+#include "tools/Hostsim.h"
+#include "tools/LineDiff.h"
+#include "tools/OptionParser.h"
+#include "tools/ToolCase.h"
+#include "util/Platform.h"
+#include "util/Text.h"
+
+namespace hostsim {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TestOptions {
+  std::vector<std::string> tools;  ///< files, or folders whose files, make the tool folder
+  bool wine = false;
+  bool update = false;
+  std::vector<std::string> runOptions;  ///< passed on to every run (--wine-env, --timeout)
+};
+
+constexpr const char* kTestHelp =
+    "Runs each CASE as hostsim run would run the tool by hand: copies the files of the tool\n"
+    "(--tool: the program and its BAT, or a folder holding them) into a scratch folder, writes\n"
+    "the host's file the case's BAT asks for with the case's selection, points and environment,\n"
+    "runs the BAT's program (its native build, or with --wine the Windows exe under Wine), and\n"
+    "compares the answer (JWC_TEMP.TXT) and the drawing (in the form of hostsim render --list)\n"
+    "with the case's. For a failure it prints the differing lines (- expected, + got) and what\n"
+    "hostsim run said, and keeps the scratch folder. The last line is \"N passed, M failed\";\n"
+    "the exit status is 0 only when none failed.\n"
+    "\n"
+    "A CASE is a file NAME.case, a folder holding case.txt, or a folder of such cases. Its\n"
+    "format is in the guide of the exchange library (\"Testing your tool\").";
+
+void AddTestOptions(OptionParser& parser, TestOptions& o) {
+  parser.Value("--tool", "PATH", "a file of the tool folder, or a folder of them (again for more)",
+               [&o](const std::string& v) { o.tools.push_back(v); });
+  parser.Flag("--wine", "run the Windows exe under Wine instead of the native build",
+              [&o] { o.wine = true; });
+  parser.Flag("--update", "write the expected answer and drawing from this run, to review",
+              [&o] { o.update = true; });
+  parser.Value("--timeout", "SECONDS", "end a tool after this long (as hostsim run)",
+               [&o](const std::string& v) {
+                 o.runOptions.insert(o.runOptions.end(), {"--timeout", v});
+               });
+  parser.Value("--wine-env", "FILE", "the script that sets up Wine (as hostsim run)",
+               [&o](const std::string& v) {
+                 o.runOptions.insert(o.runOptions.end(), {"--wine-env", v});
+               });
+}
+
+/// A folder of its own for one run; removed when the case passes.
+bool MakeScratch(std::string& folder, std::string& error) {
+  std::error_code ec;
+  fs::path base = fs::temp_directory_path(ec);
+  if (ec) base = "/tmp";
+  std::string name = (base / "hostsim-test-XXXXXX").string();
+  if (mkdtemp(name.data()) == nullptr) {
+    error = "cannot make a scratch folder in " + base.string();
+    return false;
+  }
+  folder = name;
+  if (!fs::create_directory(fs::path(folder) / "tool", ec)) {
+    error = "cannot make " + folder + "/tool";
+    return false;
+  }
+  return true;
+}
+
+bool CopyTool(const std::vector<std::string>& tools, const fs::path& to, std::string& error) {
+  std::error_code ec;
+  for (const std::string& tool : tools) {
+    std::vector<fs::path> files;
+    if (fs::is_directory(tool, ec)) {
+      for (const fs::directory_entry& entry : fs::directory_iterator(tool, ec)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+      }
+    } else {
+      files.push_back(tool);
+    }
+    for (const fs::path& file : files) {
+      if (!fs::copy_file(file, to / file.filename(), fs::copy_options::overwrite_existing, ec)) {
+        error = "cannot copy the tool's " + file.string() + " into " + to.string() + ": " +
+                ec.message();
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+/// What one run gave back.
+struct RunResult {
+  int status = -1;
+  std::string said;  ///< what hostsim run printed
+  std::vector<std::string> answer, drawing;
+};
+
+bool RunTool(const ToolCase& c, const TestOptions& o, const std::string& scratch, RunResult& r,
+             std::string& error) {
+  const fs::path tool = fs::path(scratch) / "tool";
+  if (!CopyTool(o.tools, tool, error)) return false;
+  const std::string drawing = (fs::path(scratch) / "drawing.txt").string();
+  std::vector<std::string> args = {"run", tool.string(), "--bat", c.bat, "--drawing", drawing};
+  if (!o.wine) args.push_back("--native");
+  std::string selection = c.selectionFile;
+  if (c.selection.given) {
+    selection = (fs::path(scratch) / "selection.txt").string();
+    std::vector<std::u16string> lines;
+    for (const std::string& line : c.selection.lines) lines.push_back(util::FromUtf8(line));
+    if (!util::SaveTextFile(util::FromUtf8(selection), lines, true)) {
+      error = "cannot write " + selection;
+      return false;
+    }
+  }
+  if (!selection.empty()) args.insert(args.end(), {"--selection", selection});
+  args.insert(args.end(), c.runOptions.begin(), c.runOptions.end());
+  args.insert(args.end(), o.runOptions.begin(), o.runOptions.end());
+  std::ostringstream said;
+  r.status = HostsimMain(args, said, said);
+  r.said = said.str();
+  util::LoadedText answer = util::LoadTextFile(util::FromUtf8((tool / "JWC_TEMP.TXT").string()));
+  for (const std::u16string& line : answer.lines) r.answer.push_back(util::ToUtf8(line));
+  if (util::FileIsPresent(util::FromUtf8(drawing)) && !ListDrawing({drawing}, r.drawing, error)) {
+    return false;
+  }
+  return true;
+}
+
+void PrintIndented(std::ostream& out, const std::string& text, const std::string& indent) {
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) out << indent << line << "\n";
+}
+
+/// The failures of one comparison, printed; true when there were none.
+bool Compare(const char* what, const Expectation& e, const std::vector<std::string>& got,
+             std::ostream& out) {
+  if (!e.given) return true;
+  std::vector<std::string> diff = DiffLines(e.lines, got);
+  if (diff.empty()) return true;
+  out << "  " << what << " differs (- expected" << (e.file.empty() ? "" : " in " + e.file)
+      << ", + got):\n";
+  for (const std::string& line : diff) out << "    " << line << "\n";
+  return false;
+}
+
+/// Runs and judges one case; true when it passed (or was updated).
+bool TestCase(const std::string& path, const TestOptions& o, std::ostream& out) {
+  ToolCase c;
+  std::string error, scratch;
+  if (!ReadToolCase(path, c, error) || !MakeScratch(scratch, error)) {
+    out << "FAIL " << path << "\n  " << error << "\n";
+    return false;
+  }
+  RunResult r;
+  bool ran = RunTool(c, o, scratch, r, error);
+  std::ostringstream report;
+  bool passed = ran && r.status == c.status;
+  if (!ran) report << "  " << error << "\n";
+  if (ran && r.status != c.status) {
+    report << "  hostsim run ended with status " << r.status << ", the case expects " << c.status
+           << "\n";
+  }
+  if (passed && o.update) {
+    passed = WriteExpectations(c, r.answer, r.drawing, error);
+    out << (passed ? "updated " : "FAIL ") << c.name << " (" << c.file << ")\n";
+    if (!passed) out << "  " << error << "\n";
+  } else if (passed) {
+    if (!c.answer.given && !c.drawing.given) {
+      report << "  the case expects nothing: give [answer] or [drawing], or write them with "
+                "--update\n";
+      passed = false;
+    }
+    passed = Compare("the answer (JWC_TEMP.TXT)", c.answer, r.answer, report) && passed;
+    passed = Compare("the drawing", c.drawing, r.drawing, report) && passed;
+  }
+  std::error_code ec;
+  if (passed) {
+    if (!o.update) out << "ok " << c.name << "\n";
+    fs::remove_all(scratch, ec);
+    return true;
+  }
+  if (!o.update || !ran) out << "FAIL " << c.name << " (" << c.file << ")\n";
+  out << report.str();
+  if (!r.said.empty()) {
+    out << "  hostsim run said:\n";
+    PrintIndented(out, r.said, "    ");
+  }
+  out << "  the run's files are kept in " << scratch << "\n";
+  return false;
+}
+
+}  // namespace
+
+int TestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  TestOptions o;
+  OptionParser parser("hostsim test");
+  AddTestOptions(parser, o);
+  std::vector<std::string> paths = parser.Parse(args);
+  if (parser.HelpRequested()) {
+    out << parser.Help("hostsim test --tool PATH… [--wine] [--update] CASE…", kTestHelp);
+    return kExitOk;
+  }
+  if (paths.empty())
+    ThrowUsage("CASE", "is needed: a case file, a case folder or a folder of cases");
+  if (o.tools.empty()) ThrowUsage("--tool", "is needed: the tool's program and its BAT");
+  int passed = 0, failed = 0;
+  for (const std::string& path : paths) {
+    std::vector<std::string> cases = FindToolCases(path);
+    if (cases.empty()) {
+      out << "FAIL " << path << "\n  no case in it (NAME.case files or folders with case.txt)\n";
+      ++failed;
+    }
+    for (const std::string& c : cases) (TestCase(c, o, out) ? passed : failed)++;
+  }
+  out << passed << " passed, " << failed << " failed\n";
+  return failed == 0 ? kExitOk : kExitFailed;
+}
+
+}  // namespace hostsim

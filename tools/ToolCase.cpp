@@ -1,0 +1,292 @@
+#include "tools/ToolCase.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "tools/HostFile.h"
+#include "tools/OptionParser.h"
+
+namespace hostsim {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCaseSuffix = ".case";
+constexpr const char* kFolderCaseFile = "case.txt";
+
+/// The sections and, in a folder case, the files that stand for them.
+struct SectionName {
+  const char* header;
+  const char* file;
+};
+constexpr SectionName kSelection{"[selection]", "selection.txt"};
+constexpr SectionName kAnswer{"[answer]", "answer.txt"};
+constexpr SectionName kDrawing{"[drawing]", "drawing.txt"};
+
+/// A text file's lines as UTF-8 without CR and without a byte-order mark.
+bool ReadLines(const std::string& file, std::vector<std::string>& lines) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
+  lines.clear();
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return true;
+}
+
+bool WriteLines(const std::string& file, const std::vector<std::string>& lines) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  for (const std::string& line : lines) out << line << '\n';
+  out.close();
+  return static_cast<bool>(out);
+}
+
+void DropTrailingBlanks(std::vector<std::string>& lines) {
+  while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string::npos) {
+    lines.pop_back();
+  }
+}
+
+Expectation* SectionFor(ToolCase& c, const std::string& header) {
+  if (header == kSelection.header) return &c.selection;
+  if (header == kAnswer.header) return &c.answer;
+  if (header == kDrawing.header) return &c.drawing;
+  return nullptr;
+}
+
+/// One option of hostsim run's environment, checked by the same parser run uses. False, with
+/// the reason in error, when key is no such option or its value is not what it takes.
+bool AddEnvironmentEntry(ToolCase& c, const std::string& key, const std::string& value,
+                         std::string& error) {
+  HostEnvironment env;
+  OptionParser parser("hostsim run");
+  AddEnvironmentOptions(parser, env);
+  std::vector<std::string> args{"--" + key};
+  if (!value.empty()) args.push_back(value);
+  try {
+    if (!parser.Parse(args).empty()) {
+      error = "'" + key + "' takes no value";
+      return false;
+    }
+  } catch (const UsageError& e) {
+    error = e.message.rfind("unknown option", 0) == 0
+                ? "'" + key +
+                      "' is not an entry of a case (bat, selection, status, or an environment "
+                      "option of hostsim run, such as point, scale, axis)"
+                : e.message;
+    return false;
+  }
+  c.runOptions.insert(c.runOptions.end(), args.begin(), args.end());
+  return true;
+}
+
+/// One line of the head: "key value".
+bool ReadHeadLine(ToolCase& c, const std::string& line, const fs::path& folder,
+                  std::string& error) {
+  std::size_t keyEnd = line.find_first_of(" \t");
+  std::string key = line.substr(0, keyEnd);
+  std::string value;
+  if (keyEnd != std::string::npos) {
+    std::size_t start = line.find_first_not_of(" \t", keyEnd);
+    std::size_t end = line.find_last_not_of(" \t");
+    if (start != std::string::npos) value = line.substr(start, end + 1 - start);
+  }
+  if (key == "bat" || key == "selection") {
+    if (value.empty()) {
+      error = "'" + key + "' takes a file name";
+      return false;
+    }
+    if (key == "bat") c.bat = value;
+    if (key == "selection") c.selectionFile = (folder / value).string();
+    return true;
+  }
+  if (key == "status") {
+    if (value.size() != 1 || value[0] < '0' || value[0] > '2') {
+      error = "'status' takes 0, 1 or 2, not '" + value + "'";
+      return false;
+    }
+    c.status = value[0] - '0';
+    return true;
+  }
+  return AddEnvironmentEntry(c, key, value, error);
+}
+
+/// The head and the sections of a case's text.
+bool ReadCaseLines(ToolCase& c, const std::vector<std::string>& lines, const fs::path& folder,
+                   std::string& error) {
+  Expectation* section = nullptr;
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string& line = lines[n];
+    const std::string where = c.file + ":" + std::to_string(n + 1) + ": ";
+    // In the head a "[" starts a section; within a section only a section's own header does,
+    // so that any line of an answer or a drawing may stand there.
+    Expectation* next = SectionFor(c, line);
+    if (next == nullptr && section == nullptr && !line.empty() && line[0] == '[') {
+      error = where + "'" + line + "' is no section (they are [selection], [answer], [drawing])";
+      return false;
+    }
+    if (next != nullptr) {
+      section = next;
+      if (section->given) {
+        error = where + line + " is given twice";
+        return false;
+      }
+      section->given = true;
+      continue;
+    }
+    if (section != nullptr) {
+      section->lines.push_back(line);
+      continue;
+    }
+    c.head.push_back(line);
+    if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
+    std::string problem;
+    if (!ReadHeadLine(c, line, folder, problem)) {
+      error = where + problem;
+      return false;
+    }
+  }
+  for (Expectation* e : {&c.selection, &c.answer, &c.drawing}) DropTrailingBlanks(e->lines);
+  return true;
+}
+
+/// A folder case's files that stand for its sections.
+bool ReadSectionFiles(ToolCase& c, const fs::path& folder, std::string& error) {
+  for (const SectionName& s : {kSelection, kAnswer, kDrawing}) {
+    const fs::path file = folder / s.file;
+    if (!fs::exists(file)) continue;
+    if (std::string(s.file) == kSelection.file) {
+      if (c.selection.given || !c.selectionFile.empty()) {
+        error = c.file + ": the selection is given twice (" + file.string() + " and the case)";
+        return false;
+      }
+      c.selectionFile = file.string();
+      continue;
+    }
+    Expectation& e = std::string(s.file) == kAnswer.file ? c.answer : c.drawing;
+    if (e.given) {
+      error = c.file + ": " + s.header + " is given twice (" + file.string() + " and the case)";
+      return false;
+    }
+    e.given = true;
+    e.file = file.string();
+    if (!ReadLines(e.file, e.lines)) {
+      error = "cannot read " + e.file;
+      return false;
+    }
+    DropTrailingBlanks(e.lines);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadToolCase(const std::string& path, ToolCase& c, std::string& error) {
+  c = ToolCase();
+  std::error_code ec;
+  const bool inFolder = fs::is_directory(path, ec);
+  fs::path file = inFolder ? fs::path(path) / kFolderCaseFile : fs::path(path);
+  fs::path folder = file.parent_path();
+  c.file = file.string();
+  fs::path named = inFolder ? fs::path(path) : file;
+  if (inFolder && !named.has_filename()) named = named.parent_path();
+  c.name = inFolder ? named.filename().string() : file.stem().string();
+  std::vector<std::string> lines;
+  if (!ReadLines(c.file, lines)) {
+    error = "cannot read the case " + c.file;
+    return false;
+  }
+  if (!ReadCaseLines(c, lines, folder, error)) return false;
+  if (inFolder && !ReadSectionFiles(c, folder, error)) return false;
+  if (c.selection.given && !c.selectionFile.empty()) {
+    error = c.file + ": the selection is given twice ([selection] and 'selection')";
+    return false;
+  }
+  if (c.bat.empty()) {
+    error = c.file + ": 'bat NAME.BAT' is needed: the BAT the host starts";
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::string> FindToolCases(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_directory(path, ec) || fs::exists(fs::path(path) / kFolderCaseFile, ec)) {
+    return {path};
+  }
+  std::vector<std::string> cases;
+  for (const fs::directory_entry& entry : fs::directory_iterator(path, ec)) {
+    const fs::path& p = entry.path();
+    if ((entry.is_regular_file() && p.extension() == kCaseSuffix) ||
+        (entry.is_directory() && fs::exists(p / kFolderCaseFile))) {
+      cases.push_back(p.string());
+    }
+  }
+  std::sort(cases.begin(), cases.end());
+  return cases;
+}
+
+namespace {
+
+/// The case file again: its head, its selection section, and the expectations given.
+std::vector<std::string> CaseText(const ToolCase& c, const Expectation& answer,
+                                  const Expectation& drawing) {
+  std::vector<std::string> text = c.head;
+  DropTrailingBlanks(text);
+  auto Section = [&text](const char* header, const Expectation& e) {
+    if (!e.given || !e.file.empty()) return;
+    text.push_back(header);
+    text.insert(text.end(), e.lines.begin(), e.lines.end());
+  };
+  Section(kSelection.header, c.selection);
+  Section(kAnswer.header, answer);
+  Section(kDrawing.header, drawing);
+  return text;
+}
+
+}  // namespace
+
+bool WriteExpectations(const ToolCase& c, const std::vector<std::string>& answer,
+                       const std::vector<std::string>& drawing, std::string& error) {
+  const bool neither = !c.answer.given && !c.drawing.given;
+  const std::string folder = fs::path(c.file).parent_path().string();
+  const bool inFolder = fs::path(c.file).filename() == kFolderCaseFile;
+  Expectation a = c.answer, d = c.drawing;
+  if (neither) {
+    a.given = d.given = true;
+    if (inFolder) {
+      a.file = (fs::path(folder) / kAnswer.file).string();
+      d.file = (fs::path(folder) / kDrawing.file).string();
+    }
+  }
+  a.lines = answer;
+  d.lines = drawing;
+  bool sectionsChanged = false;
+  for (const Expectation* e : {&a, &d}) {
+    if (!e->given) continue;
+    if (e->file.empty()) {
+      sectionsChanged = true;
+    } else if (!WriteLines(e->file, e->lines)) {
+      error = "cannot write " + e->file;
+      return false;
+    }
+  }
+  if (sectionsChanged && !WriteLines(c.file, CaseText(c, a, d))) {
+    error = "cannot write " + c.file;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace hostsim
