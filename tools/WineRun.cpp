@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/InstalledFiles.h"
 #include "tools/Process.h"
 
 namespace hostsim {
@@ -76,7 +77,9 @@ std::string DefaultWineEnv() {
 #ifdef QV42_SOURCE_DIR
   return std::string(QV42_SOURCE_DIR) + "/scripts/wine-env";
 #else
-  return "scripts/wine-env";
+  // Built without a tree to find it in: installed with the package, beside the program.
+  std::string installed = InstalledFile("wine-env");
+  return installed.empty() ? "scripts/wine-env" : installed;
 #endif
 }
 
