@@ -21,30 +21,31 @@ constexpr double kArrowHalfAngle = 10.0;
 /// A marker's own frame: +x is its direction, an arrow's tip is at the origin; with the sizes
 /// and pens every shape of it is drawn with.
 struct MarkerFrame {
-  Point q;
-  double a = 0.0;  ///< direction, radians
-  double arrow = 0.0, wing = 0.0, half = 0.0;
-  Style outline, filled;
+  Point Centre;
+  double Angle = 0.0;  ///< direction, radians
+  double Arrow = 0.0, Wing = 0.0, Half = 0.0;
+  Style Outline, Filled;
 
   Point At(double u, double v) const {
-    return Point{q.x + u * std::cos(a) - v * std::sin(a), q.y + u * std::sin(a) + v * std::cos(a)};
+    return Point{Centre.x + u * std::cos(Angle) - v * std::sin(Angle),
+                 Centre.y + u * std::sin(Angle) + v * std::cos(Angle)};
   }
 };
 
 /// The arrows: hollow (1, and the host's second code 11), filled (6), open (9). False for
 /// other codes.
 bool DrawArrow(SvgCanvas& canvas, const MarkerFrame& f, int code) {
-  const double arrow = f.arrow, wing = f.wing;
+  const double arrow = f.Arrow, wing = f.Wing;
   switch (code) {
     case 1:
     case 11:
-      canvas.Polygon("", {f.At(0, 0), f.At(-arrow, wing), f.At(-arrow, -wing)}, f.outline);
+      canvas.Polygon("", {f.At(0, 0), f.At(-arrow, wing), f.At(-arrow, -wing)}, f.Outline);
       return true;
     case 6:
-      canvas.Polygon("", {f.At(0, 0), f.At(-arrow, wing), f.At(-arrow, -wing)}, f.filled);
+      canvas.Polygon("", {f.At(0, 0), f.At(-arrow, wing), f.At(-arrow, -wing)}, f.Filled);
       return true;
     case 9:
-      canvas.Polyline("", {f.At(-arrow, wing), f.At(0, 0), f.At(-arrow, -wing)}, f.outline);
+      canvas.Polyline("", {f.At(-arrow, wing), f.At(0, 0), f.At(-arrow, -wing)}, f.Outline);
       return true;
     default:
       return false;
@@ -54,23 +55,23 @@ bool DrawArrow(SvgCanvas& canvas, const MarkerFrame& f, int code) {
 /// Boxes and dots: hollow box (2), filled box (5), square (-5), hollow dot (3), dimension
 /// origin (4, an open circle too), circle (-2), filled dot (7), dot (-3). False for others.
 bool DrawBoxOrDot(SvgCanvas& canvas, const MarkerFrame& f, int code) {
-  const double half = f.half;
+  const double half = f.Half;
   switch (code) {
     case 2:
     case 5:
     case -5:
       canvas.Polygon("",
                      {f.At(-half, -half), f.At(half, -half), f.At(half, half), f.At(-half, half)},
-                     code == 5 ? f.filled : f.outline);
+                     code == 5 ? f.Filled : f.Outline);
       return true;
     case 3:
     case 4:
     case -2:
-      canvas.Circle("", f.q, half, f.outline);
+      canvas.Circle("", f.Centre, half, f.Outline);
       return true;
     case 7:
     case -3:
-      canvas.Circle("", f.q, code == 7 ? half : half / 2.0, f.filled);
+      canvas.Circle("", f.Centre, code == 7 ? half : half / 2.0, f.Filled);
       return true;
     default:
       return false;
@@ -79,7 +80,7 @@ bool DrawBoxOrDot(SvgCanvas& canvas, const MarkerFrame& f, int code) {
 
 /// The integral sign (8): an S across the line at 45 degrees.
 void DrawIntegral(SvgCanvas& canvas, const MarkerFrame& f) {
-  const double half = f.half;
+  const double half = f.Half;
   std::vector<Point> curve;
   for (int i = 0; i <= 16; ++i) {
     double t = i / 16.0;
@@ -89,15 +90,15 @@ void DrawIntegral(SvgCanvas& canvas, const MarkerFrame& f) {
     double v = -half * s * s * s - 3 * half * s * s * t + 3 * half * s * t * t + half * t * t * t;
     curve.push_back(f.At(u, v));
   }
-  canvas.Polyline("", curve, f.outline);
+  canvas.Polyline("", curve, f.Outline);
 }
 
 /// Shapes of strokes: slash (10), asterisk (-1), plus (-4), triangle (-6), X (-7). False for
 /// other codes.
 bool DrawStrokes(SvgCanvas& canvas, const MarkerFrame& f, int code) {
-  const double half = f.half;
+  const double half = f.Half;
   auto Stroke = [&](double u1, double v1, double u2, double v2) {
-    canvas.Line("", f.At(u1, v1), f.At(u2, v2), f.outline);
+    canvas.Line("", f.At(u1, v1), f.At(u2, v2), f.Outline);
   };
   switch (code) {
     case 10:
@@ -115,7 +116,7 @@ bool DrawStrokes(SvgCanvas& canvas, const MarkerFrame& f, int code) {
     case -6:
       canvas.Polygon("",
                      {f.At(0, half), f.At(-half * 0.866, -half / 2), f.At(half * 0.866, -half / 2)},
-                     f.outline);
+                     f.Outline);
       return true;
     case -7:
       Stroke(-half, -half, half, half);
@@ -132,13 +133,13 @@ void DrawPointMarker(SvgCanvas& canvas, Point q, double bai, double angle, int c
                      const std::string& colour, double strokeWidth) {
   double unit = mm * std::fabs(bai);
   MarkerFrame f;
-  f.q = q;
-  f.a = angle * kPi / 180.0;
-  f.outline = Style{colour, "none", strokeWidth, "", 1.0};
-  f.filled = Style{colour, colour, strokeWidth, "", 1.0};
-  f.arrow = kArrowLength * unit;
-  f.wing = f.arrow * std::tan(kArrowHalfAngle * kPi / 180.0);
-  f.half = kSmallSize * unit / 2.0;
+  f.Centre = q;
+  f.Angle = angle * kPi / 180.0;
+  f.Outline = Style{colour, "none", strokeWidth, "", 1.0};
+  f.Filled = Style{colour, colour, strokeWidth, "", 1.0};
+  f.Arrow = kArrowLength * unit;
+  f.Wing = f.Arrow * std::tan(kArrowHalfAngle * kPi / 180.0);
+  f.Half = kSmallSize * unit / 2.0;
 
   canvas.BeginGroup("marker", "data-code=\"" + std::to_string(code) + "\"");
   if (code == 8) {
@@ -146,7 +147,7 @@ void DrawPointMarker(SvgCanvas& canvas, Point q, double bai, double angle, int c
   } else if (!DrawArrow(canvas, f, code) && !DrawBoxOrDot(canvas, f, code) &&
              !DrawStrokes(canvas, f, code)) {
     // A code the host does not know: a dot.
-    canvas.Circle("", q, f.half / 2.0, f.filled);
+    canvas.Circle("", q, f.Half / 2.0, f.Filled);
   }
   canvas.EndGroup();
 }

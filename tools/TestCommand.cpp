@@ -20,10 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 
 struct TestOptions {
-  std::vector<std::string> tools;  ///< files, or folders whose files, make the tool folder
-  bool wine = false;
-  bool update = false;
-  std::vector<std::string> runOptions;  ///< passed on to every run (--wine-env, --timeout)
+  std::vector<std::string> Tools;  ///< files, or folders whose files, make the tool folder
+  bool Wine = false;
+  bool Update = false;
+  std::vector<std::string> RunOptions;  ///< passed on to every run (--wine-env, --timeout)
 };
 
 constexpr const char* kTestHelp =
@@ -41,18 +41,18 @@ constexpr const char* kTestHelp =
 
 void AddTestOptions(OptionParser& parser, TestOptions& o) {
   parser.Value("--tool", "PATH", "a file of the tool folder, or a folder of them (again for more)",
-               [&o](const std::string& v) { o.tools.push_back(v); });
+               [&o](const std::string& v) { o.Tools.push_back(v); });
   parser.Flag("--wine", "run the Windows exe under Wine instead of the native build",
-              [&o] { o.wine = true; });
+              [&o] { o.Wine = true; });
   parser.Flag("--update", "write the expected answer and drawing from this run, to review",
-              [&o] { o.update = true; });
+              [&o] { o.Update = true; });
   parser.Value("--timeout", "SECONDS", "end a tool after this long (as hostsim run)",
                [&o](const std::string& v) {
-                 o.runOptions.insert(o.runOptions.end(), {"--timeout", v});
+                 o.RunOptions.insert(o.RunOptions.end(), {"--timeout", v});
                });
   parser.Value("--wine-env", "FILE", "the script that sets up Wine (as hostsim run)",
                [&o](const std::string& v) {
-                 o.runOptions.insert(o.runOptions.end(), {"--wine-env", v});
+                 o.RunOptions.insert(o.RunOptions.end(), {"--wine-env", v});
                });
 }
 
@@ -98,37 +98,37 @@ bool CopyTool(const std::vector<std::string>& tools, const fs::path& to, std::st
 
 /// What one run gave back.
 struct RunResult {
-  int status = -1;
-  std::string said;  ///< what hostsim run printed
-  std::vector<std::string> answer, drawing;
+  int Status = -1;
+  std::string Said;  ///< what hostsim run printed
+  std::vector<std::string> Answer, Drawing;
 };
 
 bool RunTool(const ToolCase& c, const TestOptions& o, const std::string& scratch, RunResult& r,
              std::string& error) {
   const fs::path tool = fs::path(scratch) / "tool";
-  if (!CopyTool(o.tools, tool, error)) return false;
+  if (!CopyTool(o.Tools, tool, error)) return false;
   const std::string drawing = (fs::path(scratch) / "drawing.txt").string();
-  std::vector<std::string> args = {"run", tool.string(), "--bat", c.bat, "--drawing", drawing};
-  if (!o.wine) args.push_back("--native");
-  std::string selection = c.selectionFile;
-  if (c.selection.given) {
+  std::vector<std::string> args = {"run", tool.string(), "--bat", c.Bat, "--drawing", drawing};
+  if (!o.Wine) args.push_back("--native");
+  std::string selection = c.SelectionFile;
+  if (c.Selection.Given) {
     selection = (fs::path(scratch) / "selection.txt").string();
     std::vector<std::u16string> lines;
-    for (const std::string& line : c.selection.lines) lines.push_back(util::FromUtf8(line));
+    for (const std::string& line : c.Selection.Lines) lines.push_back(util::FromUtf8(line));
     if (!util::SaveTextFile(util::FromUtf8(selection), lines, true)) {
       error = "cannot write " + selection;
       return false;
     }
   }
   if (!selection.empty()) args.insert(args.end(), {"--selection", selection});
-  args.insert(args.end(), c.runOptions.begin(), c.runOptions.end());
-  args.insert(args.end(), o.runOptions.begin(), o.runOptions.end());
+  args.insert(args.end(), c.RunOptions.begin(), c.RunOptions.end());
+  args.insert(args.end(), o.RunOptions.begin(), o.RunOptions.end());
   std::ostringstream said;
-  r.status = HostsimMain(args, said, said);
-  r.said = said.str();
+  r.Status = HostsimMain(args, said, said);
+  r.Said = said.str();
   util::LoadedText answer = util::LoadTextFile(util::FromUtf8((tool / "JWC_TEMP.TXT").string()));
-  for (const std::u16string& line : answer.lines) r.answer.push_back(util::ToUtf8(line));
-  if (util::FileIsPresent(util::FromUtf8(drawing)) && !ListDrawing({drawing}, r.drawing, error)) {
+  for (const std::u16string& line : answer.lines) r.Answer.push_back(util::ToUtf8(line));
+  if (util::FileIsPresent(util::FromUtf8(drawing)) && !ListDrawing({drawing}, r.Drawing, error)) {
     return false;
   }
   return true;
@@ -143,10 +143,10 @@ void PrintIndented(std::ostream& out, const std::string& text, const std::string
 /// The failures of one comparison, printed; true when there were none.
 bool Compare(const char* what, const Expectation& e, const std::vector<std::string>& got,
              std::ostream& out) {
-  if (!e.given) return true;
-  std::vector<std::string> diff = DiffLines(e.lines, got);
+  if (!e.Given) return true;
+  std::vector<std::string> diff = DiffLines(e.Lines, got);
   if (diff.empty()) return true;
-  out << "  " << what << " differs (- expected" << (e.file.empty() ? "" : " in " + e.file)
+  out << "  " << what << " differs (- expected" << (e.File.empty() ? "" : " in " + e.File)
       << ", + got):\n";
   for (const std::string& line : diff) out << "    " << line << "\n";
   return false;
@@ -163,36 +163,36 @@ bool TestCase(const std::string& path, const TestOptions& o, std::ostream& out) 
   RunResult r;
   bool ran = RunTool(c, o, scratch, r, error);
   std::ostringstream report;
-  bool passed = ran && r.status == c.status;
+  bool passed = ran && r.Status == c.Status;
   if (!ran) report << "  " << error << "\n";
-  if (ran && r.status != c.status) {
-    report << "  hostsim run ended with status " << r.status << ", the case expects " << c.status
+  if (ran && r.Status != c.Status) {
+    report << "  hostsim run ended with status " << r.Status << ", the case expects " << c.Status
            << "\n";
   }
-  if (passed && o.update) {
-    passed = WriteExpectations(c, r.answer, r.drawing, error);
-    out << (passed ? "updated " : "FAIL ") << c.name << " (" << c.file << ")\n";
+  if (passed && o.Update) {
+    passed = WriteExpectations(c, r.Answer, r.Drawing, error);
+    out << (passed ? "updated " : "FAIL ") << c.Name << " (" << c.File << ")\n";
     if (!passed) out << "  " << error << "\n";
   } else if (passed) {
-    if (!c.answer.given && !c.drawing.given) {
+    if (!c.Answer.Given && !c.Drawing.Given) {
       report << "  the case expects nothing: give [answer] or [drawing], or write them with "
                 "--update\n";
       passed = false;
     }
-    passed = Compare("the answer (JWC_TEMP.TXT)", c.answer, r.answer, report) && passed;
-    passed = Compare("the drawing", c.drawing, r.drawing, report) && passed;
+    passed = Compare("the answer (JWC_TEMP.TXT)", c.Answer, r.Answer, report) && passed;
+    passed = Compare("the drawing", c.Drawing, r.Drawing, report) && passed;
   }
   std::error_code ec;
   if (passed) {
-    if (!o.update) out << "ok " << c.name << "\n";
+    if (!o.Update) out << "ok " << c.Name << "\n";
     fs::remove_all(scratch, ec);
     return true;
   }
-  if (!o.update || !ran) out << "FAIL " << c.name << " (" << c.file << ")\n";
+  if (!o.Update || !ran) out << "FAIL " << c.Name << " (" << c.File << ")\n";
   out << report.str();
-  if (!r.said.empty()) {
+  if (!r.Said.empty()) {
     out << "  hostsim run said:\n";
-    PrintIndented(out, r.said, "    ");
+    PrintIndented(out, r.Said, "    ");
   }
   out << "  the run's files are kept in " << scratch << "\n";
   return false;
@@ -211,7 +211,7 @@ int TestCommand(const std::vector<std::string>& args, std::ostream& out, std::os
   }
   if (paths.empty())
     ThrowUsage("CASE", "is needed: a case file, a case folder or a folder of cases");
-  if (o.tools.empty()) ThrowUsage("--tool", "is needed: the tool's program and its BAT");
+  if (o.Tools.empty()) ThrowUsage("--tool", "is needed: the tool's program and its BAT");
   int passed = 0, failed = 0;
   for (const std::string& path : paths) {
     std::vector<std::string> cases = FindToolCases(path);

@@ -19,8 +19,8 @@ constexpr const char* kFolderCaseFile = "case.txt";
 
 /// The sections and, in a folder case, the files that stand for them.
 struct SectionName {
-  const char* header;
-  const char* file;
+  const char* Header;
+  const char* File;
 };
 constexpr SectionName kSelection{"[selection]", "selection.txt"};
 constexpr SectionName kAnswer{"[answer]", "answer.txt"};
@@ -59,9 +59,9 @@ void DropTrailingBlanks(std::vector<std::string>& lines) {
 }
 
 Expectation* SectionFor(ToolCase& c, const std::string& header) {
-  if (header == kSelection.header) return &c.selection;
-  if (header == kAnswer.header) return &c.answer;
-  if (header == kDrawing.header) return &c.drawing;
+  if (header == kSelection.Header) return &c.Selection;
+  if (header == kAnswer.Header) return &c.Answer;
+  if (header == kDrawing.Header) return &c.Drawing;
   return nullptr;
 }
 
@@ -87,7 +87,7 @@ bool AddEnvironmentEntry(ToolCase& c, const std::string& key, const std::string&
                 : e.message;
     return false;
   }
-  c.runOptions.insert(c.runOptions.end(), args.begin(), args.end());
+  c.RunOptions.insert(c.RunOptions.end(), args.begin(), args.end());
   return true;
 }
 
@@ -107,8 +107,8 @@ bool ReadHeadLine(ToolCase& c, const std::string& line, const fs::path& folder,
       error = "'" + key + "' takes a file name";
       return false;
     }
-    if (key == "bat") c.bat = value;
-    if (key == "selection") c.selectionFile = (folder / value).string();
+    if (key == "bat") c.Bat = value;
+    if (key == "selection") c.SelectionFile = (folder / value).string();
     return true;
   }
   if (key == "status") {
@@ -116,7 +116,7 @@ bool ReadHeadLine(ToolCase& c, const std::string& line, const fs::path& folder,
       error = "'status' takes 0, 1 or 2, not '" + value + "'";
       return false;
     }
-    c.status = value[0] - '0';
+    c.Status = value[0] - '0';
     return true;
   }
   return AddEnvironmentEntry(c, key, value, error);
@@ -128,7 +128,7 @@ bool ReadCaseLines(ToolCase& c, const std::vector<std::string>& lines, const fs:
   Expectation* section = nullptr;
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string& line = lines[n];
-    const std::string where = c.file + ":" + std::to_string(n + 1) + ": ";
+    const std::string where = c.File + ":" + std::to_string(n + 1) + ": ";
     // In the head a "[" starts a section; within a section only a section's own header does,
     // so that any line of an answer or a drawing may stand there.
     Expectation* next = SectionFor(c, line);
@@ -138,18 +138,18 @@ bool ReadCaseLines(ToolCase& c, const std::vector<std::string>& lines, const fs:
     }
     if (next != nullptr) {
       section = next;
-      if (section->given) {
+      if (section->Given) {
         error = where + line + " is given twice";
         return false;
       }
-      section->given = true;
+      section->Given = true;
       continue;
     }
     if (section != nullptr) {
-      section->lines.push_back(line);
+      section->Lines.push_back(line);
       continue;
     }
-    c.head.push_back(line);
+    c.Head.push_back(line);
     if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
     std::string problem;
     if (!ReadHeadLine(c, line, folder, problem)) {
@@ -157,35 +157,35 @@ bool ReadCaseLines(ToolCase& c, const std::vector<std::string>& lines, const fs:
       return false;
     }
   }
-  for (Expectation* e : {&c.selection, &c.answer, &c.drawing}) DropTrailingBlanks(e->lines);
+  for (Expectation* e : {&c.Selection, &c.Answer, &c.Drawing}) DropTrailingBlanks(e->Lines);
   return true;
 }
 
 /// A folder case's files that stand for its sections.
 bool ReadSectionFiles(ToolCase& c, const fs::path& folder, std::string& error) {
   for (const SectionName& s : {kSelection, kAnswer, kDrawing}) {
-    const fs::path file = folder / s.file;
+    const fs::path file = folder / s.File;
     if (!fs::exists(file)) continue;
-    if (std::string(s.file) == kSelection.file) {
-      if (c.selection.given || !c.selectionFile.empty()) {
-        error = c.file + ": the selection is given twice (" + file.string() + " and the case)";
+    if (std::string(s.File) == kSelection.File) {
+      if (c.Selection.Given || !c.SelectionFile.empty()) {
+        error = c.File + ": the selection is given twice (" + file.string() + " and the case)";
         return false;
       }
-      c.selectionFile = file.string();
+      c.SelectionFile = file.string();
       continue;
     }
-    Expectation& e = std::string(s.file) == kAnswer.file ? c.answer : c.drawing;
-    if (e.given) {
-      error = c.file + ": " + s.header + " is given twice (" + file.string() + " and the case)";
+    Expectation& e = std::string(s.File) == kAnswer.File ? c.Answer : c.Drawing;
+    if (e.Given) {
+      error = c.File + ": " + s.Header + " is given twice (" + file.string() + " and the case)";
       return false;
     }
-    e.given = true;
-    e.file = file.string();
-    if (!ReadLines(e.file, e.lines)) {
-      error = "cannot read " + e.file;
+    e.Given = true;
+    e.File = file.string();
+    if (!ReadLines(e.File, e.Lines)) {
+      error = "cannot read " + e.File;
       return false;
     }
-    DropTrailingBlanks(e.lines);
+    DropTrailingBlanks(e.Lines);
   }
   return true;
 }
@@ -198,23 +198,23 @@ bool ReadToolCase(const std::string& path, ToolCase& c, std::string& error) {
   const bool inFolder = fs::is_directory(path, ec);
   fs::path file = inFolder ? fs::path(path) / kFolderCaseFile : fs::path(path);
   fs::path folder = file.parent_path();
-  c.file = file.string();
+  c.File = file.string();
   fs::path named = inFolder ? fs::path(path) : file;
   if (inFolder && !named.has_filename()) named = named.parent_path();
-  c.name = inFolder ? named.filename().string() : file.stem().string();
+  c.Name = inFolder ? named.filename().string() : file.stem().string();
   std::vector<std::string> lines;
-  if (!ReadLines(c.file, lines)) {
-    error = "cannot read the case " + c.file;
+  if (!ReadLines(c.File, lines)) {
+    error = "cannot read the case " + c.File;
     return false;
   }
   if (!ReadCaseLines(c, lines, folder, error)) return false;
   if (inFolder && !ReadSectionFiles(c, folder, error)) return false;
-  if (c.selection.given && !c.selectionFile.empty()) {
-    error = c.file + ": the selection is given twice ([selection] and 'selection')";
+  if (c.Selection.Given && !c.SelectionFile.empty()) {
+    error = c.File + ": the selection is given twice ([selection] and 'selection')";
     return false;
   }
-  if (c.bat.empty()) {
-    error = c.file + ": 'bat NAME.BAT' is needed: the BAT the host starts";
+  if (c.Bat.empty()) {
+    error = c.File + ": 'bat NAME.BAT' is needed: the BAT the host starts";
     return false;
   }
   return true;
@@ -242,16 +242,16 @@ namespace {
 /// The case file again: its head, its selection section, and the expectations given.
 std::vector<std::string> CaseText(const ToolCase& c, const Expectation& answer,
                                   const Expectation& drawing) {
-  std::vector<std::string> text = c.head;
+  std::vector<std::string> text = c.Head;
   DropTrailingBlanks(text);
   auto Section = [&text](const char* header, const Expectation& e) {
-    if (!e.given || !e.file.empty()) return;
+    if (!e.Given || !e.File.empty()) return;
     text.push_back(header);
-    text.insert(text.end(), e.lines.begin(), e.lines.end());
+    text.insert(text.end(), e.Lines.begin(), e.Lines.end());
   };
-  Section(kSelection.header, c.selection);
-  Section(kAnswer.header, answer);
-  Section(kDrawing.header, drawing);
+  Section(kSelection.Header, c.Selection);
+  Section(kAnswer.Header, answer);
+  Section(kDrawing.Header, drawing);
   return text;
 }
 
@@ -259,31 +259,31 @@ std::vector<std::string> CaseText(const ToolCase& c, const Expectation& answer,
 
 bool WriteExpectations(const ToolCase& c, const std::vector<std::string>& answer,
                        const std::vector<std::string>& drawing, std::string& error) {
-  const bool neither = !c.answer.given && !c.drawing.given;
-  const std::string folder = fs::path(c.file).parent_path().string();
-  const bool inFolder = fs::path(c.file).filename() == kFolderCaseFile;
-  Expectation a = c.answer, d = c.drawing;
+  const bool neither = !c.Answer.Given && !c.Drawing.Given;
+  const std::string folder = fs::path(c.File).parent_path().string();
+  const bool inFolder = fs::path(c.File).filename() == kFolderCaseFile;
+  Expectation a = c.Answer, d = c.Drawing;
   if (neither) {
-    a.given = d.given = true;
+    a.Given = d.Given = true;
     if (inFolder) {
-      a.file = (fs::path(folder) / kAnswer.file).string();
-      d.file = (fs::path(folder) / kDrawing.file).string();
+      a.File = (fs::path(folder) / kAnswer.File).string();
+      d.File = (fs::path(folder) / kDrawing.File).string();
     }
   }
-  a.lines = answer;
-  d.lines = drawing;
+  a.Lines = answer;
+  d.Lines = drawing;
   bool sectionsChanged = false;
   for (const Expectation* e : {&a, &d}) {
-    if (!e->given) continue;
-    if (e->file.empty()) {
+    if (!e->Given) continue;
+    if (e->File.empty()) {
       sectionsChanged = true;
-    } else if (!WriteLines(e->file, e->lines)) {
-      error = "cannot write " + e->file;
+    } else if (!WriteLines(e->File, e->Lines)) {
+      error = "cannot write " + e->File;
       return false;
     }
   }
-  if (sectionsChanged && !WriteLines(c.file, CaseText(c, a, d))) {
-    error = "cannot write " + c.file;
+  if (sectionsChanged && !WriteLines(c.File, CaseText(c, a, d))) {
+    error = "cannot write " + c.File;
     return false;
   }
   return true;

@@ -29,22 +29,22 @@ namespace hostsim {
 
 /// Lines expected of a run, and where they are kept.
 struct Expectation {
-  bool given = false;
-  std::vector<std::string> lines;
-  std::string file;  ///< the folder case's file that holds them; empty: a section of the case
+  bool Given = false;
+  std::vector<std::string> Lines;
+  std::string File;  ///< the folder case's file that holds them; empty: a section of the case
 };
 
 struct ToolCase {
-  std::string name;  ///< the file's name without ".case", or the folder's name
-  std::string file;  ///< NAME.case, or NAME/case.txt
-  std::string bat;
-  int status = 0;
+  std::string Name;  ///< the file's name without ".case", or the folder's name
+  std::string File;  ///< NAME.case, or NAME/case.txt
+  std::string Bat;
+  int Status = 0;
   /// The environment lines as hostsim run takes them ("--scale", "50", "--point", …).
-  std::vector<std::string> runOptions;
-  std::string selectionFile;      ///< a selection given as a file; empty: none
-  Expectation selection;          ///< a selection given as lines (a section)
-  Expectation answer, drawing;    ///< what is expected
-  std::vector<std::string> head;  ///< the head's lines as written, for --update
+  std::vector<std::string> RunOptions;
+  std::string SelectionFile;      ///< a selection given as a file; empty: none
+  Expectation Selection;          ///< a selection given as lines (a section)
+  Expectation Answer, Drawing;    ///< what is expected
+  std::vector<std::string> Head;  ///< the head's lines as written, for --update
 };
 
 /// Reads a case (a NAME.case file, or a folder holding case.txt). False, with one sentence in

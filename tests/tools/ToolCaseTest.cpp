@@ -34,18 +34,18 @@ TEST(ToolCaseTest, ReadsTheHeadAndTheSections) {
   hostsim::ToolCase c;
   std::string error;
   ASSERT_TRUE(hostsim::ReadToolCase(scratch.File("mark.case").string(), c, error)) << error;
-  EXPECT_EQ(c.name, "mark");
-  EXPECT_EQ(c.bat, "MYTOOL.BAT");
-  EXPECT_EQ(c.status, 1);
-  EXPECT_EQ(c.runOptions, (Lines{"--point", "2000,1000", "--scale", "50", "--utf8"}));
-  EXPECT_TRUE(c.selectionFile.empty());
-  EXPECT_TRUE(c.selection.given);
-  EXPECT_EQ(c.selection.lines, (Lines{"lg0", " 0 0 1 1"}));
-  EXPECT_TRUE(c.answer.given);
+  EXPECT_EQ(c.Name, "mark");
+  EXPECT_EQ(c.Bat, "MYTOOL.BAT");
+  EXPECT_EQ(c.Status, 1);
+  EXPECT_EQ(c.RunOptions, (Lines{"--point", "2000,1000", "--scale", "50", "--utf8"}));
+  EXPECT_TRUE(c.SelectionFile.empty());
+  EXPECT_TRUE(c.Selection.Given);
+  EXPECT_EQ(c.Selection.Lines, (Lines{"lg0", " 0 0 1 1"}));
+  EXPECT_TRUE(c.Answer.Given);
   // A section's lines are taken as they are, up to the next section's header; the blank lines
   // before it are dropped.
-  EXPECT_EQ(c.answer.lines, (Lines{"hd", "#", "[a line of the answer, not a section]"}));
-  EXPECT_EQ(c.drawing.lines, (Lines{"line 0:0 c2 t1 w0 0,0 1,1"}));
+  EXPECT_EQ(c.Answer.Lines, (Lines{"hd", "#", "[a line of the answer, not a section]"}));
+  EXPECT_EQ(c.Drawing.Lines, (Lines{"line 0:0 c2 t1 w0 0,0 1,1"}));
 }
 
 TEST(ToolCaseTest, AFoldersFilesStandForItsSections) {
@@ -58,11 +58,11 @@ TEST(ToolCaseTest, AFoldersFilesStandForItsSections) {
   std::string error;
   // The folder named with a trailing separator is the same case.
   ASSERT_TRUE(hostsim::ReadToolCase(scratch.File("move").string() + "/", c, error)) << error;
-  EXPECT_EQ(c.name, "move");
-  EXPECT_EQ(c.selectionFile, scratch.File("move/selection.txt").string());
-  EXPECT_EQ(c.answer.lines, (Lines{"hd", "lc5"}));
-  EXPECT_EQ(c.answer.file, scratch.File("move/answer.txt").string());
-  EXPECT_FALSE(c.drawing.given);
+  EXPECT_EQ(c.Name, "move");
+  EXPECT_EQ(c.SelectionFile, scratch.File("move/selection.txt").string());
+  EXPECT_EQ(c.Answer.Lines, (Lines{"hd", "lc5"}));
+  EXPECT_EQ(c.Answer.File, scratch.File("move/answer.txt").string());
+  EXPECT_FALSE(c.Drawing.Given);
 }
 
 TEST(ToolCaseTest, WhatIsNotUnderstoodIsRefusedWithItsLine) {
