@@ -171,8 +171,8 @@ bool TestCase(const std::string& path, const TestOptions& o, std::ostream& out) 
   }
   if (passed && o.Update) {
     passed = WriteExpectations(c, r.Answer, r.Drawing, error);
-    out << (passed ? "updated " : "FAIL ") << c.Name << " (" << c.File << ")\n";
-    if (!passed) out << "  " << error << "\n";
+    if (passed) out << "updated " << c.Name << " (" << c.File << ")\n";
+    if (!passed) report << "  " << error << "\n";
   } else if (passed) {
     if (!c.Answer.Given && !c.Drawing.Given) {
       report << "  the case expects nothing: give [answer] or [drawing], or write them with "
@@ -188,7 +188,7 @@ bool TestCase(const std::string& path, const TestOptions& o, std::ostream& out) 
     fs::remove_all(scratch, ec);
     return true;
   }
-  if (!o.Update || !ran) out << "FAIL " << c.Name << " (" << c.File << ")\n";
+  out << "FAIL " << c.Name << " (" << c.File << ")\n";
   out << report.str();
   if (!r.Said.empty()) {
     out << "  hostsim run said:\n";

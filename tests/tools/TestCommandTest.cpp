@@ -143,6 +143,20 @@ TEST(TestCommandTest, UpdateWritesWhatTheRunGaveAndThenItPasses) {
             "line 0:0 c5 t1 w0 0,0 7,8\n");
   HostsimResult again = tool.Test({tool.CaseFile("u.case")});
   EXPECT_EQ(again.status, 0) << again.out;
+
+  // A run that ends otherwise than the case says is no expectation to keep.
+  const std::string refused = "bat T.BAT\npoint 7,8\nstatus 1\n";
+  tool.Case("s.case", refused);
+  HostsimResult status = tool.Test({"--update", tool.CaseFile("s.case")});
+  EXPECT_EQ(status.status, 1);
+  EXPECT_EQ(status.out.rfind("FAIL s (" + tool.CaseFile("s.case") +
+                                 ")\n"
+                                 "  hostsim run ended with status 0, the case expects 1\n",
+                             0),
+            0u)
+      << status.out;
+  EXPECT_EQ(testsupport::ReadBytes(tool.CaseFile("s.case")), refused);
+  RemoveKeptFolder(status.out);
 }
 
 TEST(TestCommandTest, WhatCannotRunIsAFailureOrAUsageError) {
