@@ -103,6 +103,23 @@ struct RunResult {
   std::vector<std::string> Answer, Drawing;
 };
 
+/// The drawing of a run that added none to it (未実行, or a run that did not start): the host's
+/// own, as it was before, which the host file of the same case holds. Empty when even that
+/// cannot be written.
+void ListUnchangedDrawing(const ToolCase& c, const std::string& selection,
+                          const std::string& scratch, RunResult& r) {
+  const fs::path tool = fs::path(scratch) / "tool";
+  const std::string host = (fs::path(scratch) / "host.txt").string();
+  std::vector<std::string> args = {"prepare", "-o", host, "--bat", (tool / c.Bat).string()};
+  if (!selection.empty()) args.insert(args.end(), {"--selection", selection});
+  args.insert(args.end(), c.RunOptions.begin(), c.RunOptions.end());
+  std::ostringstream ignored;
+  std::string error;
+  if (HostsimMain(args, ignored, ignored) != kExitOk || !ListDrawing({host}, r.Drawing, error)) {
+    r.Drawing.clear();
+  }
+}
+
 bool RunTool(const ToolCase& c, const TestOptions& o, const std::string& scratch, RunResult& r,
              std::string& error) {
   const fs::path tool = fs::path(scratch) / "tool";
@@ -128,10 +145,11 @@ bool RunTool(const ToolCase& c, const TestOptions& o, const std::string& scratch
   r.Said = said.str();
   util::LoadedText answer = util::LoadTextFile(util::FromUtf8((tool / "JWC_TEMP.TXT").string()));
   for (const std::u16string& line : answer.lines) r.Answer.push_back(util::ToUtf8(line));
-  if (util::FileIsPresent(util::FromUtf8(drawing)) && !ListDrawing({drawing}, r.Drawing, error)) {
-    return false;
+  if (!util::FileIsPresent(util::FromUtf8(drawing))) {
+    ListUnchangedDrawing(c, selection, scratch, r);
+    return true;
   }
-  return true;
+  return ListDrawing({drawing}, r.Drawing, error);
 }
 
 void PrintIndented(std::ostream& out, const std::string& text, const std::string& indent) {

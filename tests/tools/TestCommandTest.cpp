@@ -37,6 +37,12 @@ class ToolWithCases {
         "mv answer.tmp JWC_TEMP.TXT\n";
     WriteBytes(scratch_.File("tool/tool"), script);
     fs::permissions(scratch_.File("tool/tool"), fs::perms::owner_all);
+    // A second tool that ends without answering: 未実行.
+    WriteBytes(scratch_.File("tool/QUIET.BAT"),
+               CrLfLines({"@echo off", "goto EXE", "REM #jww", "REM #cd", "REM #h1", "REM #e",
+                          ":EXE", "start \"\" /wait \"%~dp0quiet.exe\""}));
+    WriteBytes(scratch_.File("tool/quiet"), "#!/bin/sh\nexit 0\n");
+    fs::permissions(scratch_.File("tool/quiet"), fs::perms::owner_all);
   }
   void Case(const std::string& name, const std::string& text) const {
     WriteBytes(scratch_.File("cases/" + name), text);
@@ -78,6 +84,16 @@ TEST(TestCommandTest, APassingCaseLeavesNothingBehind) {
   HostsimResult r = tool.Test({tool.Cases()});
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_EQ(r.out, "ok p\n1 passed, 0 failed\n");
+}
+
+TEST(TestCommandTest, NotExecutedLeavesTheHostsDrawingAsItWas) {
+  ToolWithCases tool;
+  tool.Case("q.case",
+            "bat QUIET.BAT\nstatus 1\ngroup 3\n[selection]\nlg3\nlc4\n 0 0 10 0\n"
+            "[drawing]\nline 3:0 c4 t1 w0 0,0 10,0\n");
+  HostsimResult r = tool.Test({tool.Cases()});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out, "ok q\n1 passed, 0 failed\n");
 }
 
 TEST(TestCommandTest, AChangedExpectationFailsWithTheDifferingLines) {
