@@ -324,6 +324,31 @@ TEST(PrepareTest, NumbersWithTheHostRuntimesExponents) {
   }
 }
 
+// The host writes a layer group or layer above 9 as a lower-case hex digit ("lya"), in its
+// attributes in force and in the selection alike; the library reads it back as it does "lyA".
+TEST(PrepareTest, LayersInLowerCaseHexAsTheHostWritesThem) {
+  ScratchFolder folder;
+  WriteBytes(folder.Path() / "sel.txt", testsupport::CrLfLines({"lgB", "lyC", "0 0 1000 0"}));
+  toolstest::HostsimResult r = Hostsim(
+      {"prepare", folder.Path().string(), "--bat", WriteBat(folder, {"jww", "cd", "h1", "1", "e"}),
+       "--group", "10", "--layer", "15", "--selection", (folder.Path() / "sel.txt").string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> lines = FileLines(folder.Path() / "JWC_TEMP.TXT");
+  for (const char* line : {"lga", "lyf", "lgb", "lyc"}) {
+    EXPECT_TRUE(Holds(lines, line)) << line;
+  }
+  for (const char* line : {"lgA", "lyF", "lgB", "lyC"}) {
+    EXPECT_FALSE(Holds(lines, line)) << line;
+  }
+  TJGdata jg;
+  ASSERT_TRUE(jg.OpenTempFile(folder.File("JWC_TEMP.TXT").u16string()));
+  EXPECT_EQ(jg.CurLGrp, 10);
+  EXPECT_EQ(jg.CurLay, 15);
+  ASSERT_EQ(jg.EntLineN, 1);
+  EXPECT_EQ(jg.EntLine[0].att.LGrp, 11);
+  EXPECT_EQ(jg.EntLine[0].att.Lay, 12);
+}
+
 TEST(PrepareTest, RefusesMorePointsThanTheBatAsksFor) {
   struct Case {
     const char* label;
