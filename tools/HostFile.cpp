@@ -359,6 +359,18 @@ void CheckPointsGiven(const HostEnvironment& env, const std::vector<int>& asked)
   }
 }
 
+void RequirePointsAskedFor(const HostEnvironment& env, const std::vector<int>& asked) {
+  const std::size_t given = static_cast<std::size_t>(env.PointsGiven);
+  if (given < asked.size()) {
+    const std::string number = std::to_string(asked[given]);
+    ThrowUsage("--point", "is needed for point " + number + ": the BAT asks for it (REM #" +
+                              number + "), and the host writes only points the user gave; " +
+                              "give --point X,Y once for each of the BAT's " +
+                              std::to_string(asked.size()) + " point" +
+                              (asked.size() == 1 ? "" : "s"));
+  }
+}
+
 bool IndicatedPoint(const HostEnvironment& env, std::size_t k, double& x, double& y) {
   if (k == 0) {
     x = env.PointX;

@@ -46,6 +46,25 @@ HostFileShape PrepareShape(const std::string& bat, const std::string& selectionF
   return ShapeFor(request, selection);
 }
 
+/// What went into the host's file besides its fixed records: the encoding, every indicated
+/// point as its record names it, and the selection, e.g. "code page 932, hp1 5,6, 3 selection
+/// lines".
+std::string DescribeHostFile(const HostEnvironment& env, const HostFileShape& shape) {
+  std::string text = env.Utf8 ? "UTF-8" : "code page 932";
+  for (std::size_t k = 0; k < shape.points.size(); ++k) {
+    double x = 0.0, y = 0.0;
+    IndicatedPoint(env, k, x, y);
+    text += ", hp" + std::to_string(shape.points[k]) + " " + util::ToUtf8(util::FloatToText(x)) +
+            "," + util::ToUtf8(util::FloatToText(y));
+  }
+  if (shape.points.empty()) text += ", no point";
+  if (!shape.selection.empty()) {
+    text += ", " + std::to_string(shape.selection.size()) + " selection line" +
+            (shape.selection.size() == 1 ? "" : "s");
+  }
+  return text;
+}
+
 }  // namespace
 
 int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -65,18 +84,17 @@ int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std:
         "hostsim prepare FOLDER [options]\n       hostsim prepare -o FILE [options]",
         "Writes JWC_TEMP.TXT into the tool folder FOLDER the way Jw_cad 7.11 does before it\n"
         "starts qv42, whose BAT asks for one indicated point, no selection and line widths:\n"
-        "\"hq\", the axis angle, the 16 layer-group scales, the ten text types, \"hn 0 0 0 0\", "
-        "the\n"
-        "point, the attributes in force and the font, then \"#\". Code page 932 as the host\n"
-        "writes it, or UTF-8 with a byte-order mark.\n"
+        "\"hq\", the axis angle, the 16 layer-group scales, the ten text types, \"hn 0 0 0 0\",\n"
+        "the point (0,0 unless --point gives it), the attributes in force and the font, then\n"
+        "\"#\". Code page 932 as the host writes it, or UTF-8 with a byte-order mark.\n"
         "\n"
-        "--bat writes what another tool's BAT asks for instead (REM #1 … #99 points, #h0 … #h4,\n"
-        "#zw widths, #zs paper, #jww fonts) and warns about a point's prompt longer than the\n"
-        "host's control bar shows; --selection adds selected entities after the \"#\" line,\n"
-        "given as the host's records (\"lg0\", \"lc5\", \"0 0 100 0\", \"ci 0 0 50\", …; every\n"
-        "record is in the guide, exchange/README.md) in a file of UTF-8 (taken so when it starts\n"
-        "with a byte-order mark or is valid UTF-8) or code page 932; a line that is neither is\n"
-        "refused with its number.");
+        "--bat writes what another tool's BAT asks for instead (REM #1 … #99 points, each of\n"
+        "which needs its --point; #h0 … #h4, #zw widths, #zs paper, #jww fonts) and warns about\n"
+        "a point's prompt longer than the host's control bar shows; --selection adds selected\n"
+        "entities after the \"#\" line, given as the host's records (\"lg0\", \"lc5\",\n"
+        "\"0 0 100 0\", \"ci 0 0 50\", …; every record is in the guide, exchange/README.md) in\n"
+        "a file of UTF-8 (taken so when it starts with a byte-order mark or is valid UTF-8) or\n"
+        "code page 932; a line that is neither is refused with its number.");
     return kExitOk;
   }
   std::string path;
@@ -94,13 +112,14 @@ int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std:
   HostFileShape shape;
   if (!bat.empty() || !selectionFile.empty()) shape = PrepareShape(bat, selectionFile, err);
   CheckPointsGiven(env, shape.points);
+  // qv42's file alone (no --bat) serves as a drawing's header too, with point 1 at 0,0 unless
+  // given; a BAT's points are never made up.
+  if (!bat.empty()) RequirePointsAskedFor(env, shape.points);
   if (!WriteHostFile(util::FromUtf8(path), env, shape)) {
     err << "hostsim prepare: cannot write " << path << "\n";
     return kExitFailed;
   }
-  out << "wrote " << path << " (point " << util::ToUtf8(util::FloatToText(env.PointX)) << ","
-      << util::ToUtf8(util::FloatToText(env.PointY)) << ", "
-      << (env.Utf8 ? "UTF-8" : "code page 932") << ")\n";
+  out << "wrote " << path << " (" << DescribeHostFile(env, shape) << ")\n";
   return kExitOk;
 }
 

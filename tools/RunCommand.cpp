@@ -128,7 +128,7 @@ bool HasDisplay() {
 /// qv42's BAT, its exe and the screen its dialog needs, checked as before any tool of its own.
 int CheckQv42(const RunOptions& o, RunPlan& plan, std::ostream& err) {
   plan.exe = "qv42.exe";
-  CheckPointsGiven(o.env, plan.shape.points);
+  if (o.hostFile.empty()) CheckPointsGiven(o.env, plan.shape.points);
   if (o.mode == RunMode::Bat) {
     std::vector<std::string> directives;
     if (!ReadBatDirectives(o.folder + "qv42.bat", directives)) {
@@ -144,6 +144,7 @@ int CheckQv42(const RunOptions& o, RunPlan& plan, std::ostream& err) {
     }
     if (fatal) return kExitFailed;
   }
+  if (o.hostFile.empty()) RequirePointsAskedFor(o.env, plan.shape.points);
   if (o.mode == RunMode::Native) return kExitOk;
   if (!util::FileIsPresent(util::FromUtf8(o.folder + plan.exe))) {
     err << "hostsim run: no qv42.exe in " << o.folder << "\n";
@@ -175,10 +176,9 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
   }
   for (const std::string& note : request.notes) out << "note: " << note << "\n";
   if (fatal) return kExitFailed;
-  CheckPointsGiven(o.env, request.points);
-  if (request.points.size() > 1 + o.env.MorePoints.size() && o.hostFile.empty()) {
-    ThrowUsage("--point", "is needed " + std::to_string(request.points.size()) +
-                              " times: the BAT asks for that many points");
+  if (o.hostFile.empty()) {
+    CheckPointsGiven(o.env, request.points);
+    RequirePointsAskedFor(o.env, request.points);
   }
   std::vector<std::u16string> selection;
   if (!o.selectionFile.empty()) {
