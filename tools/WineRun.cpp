@@ -80,27 +80,82 @@ std::string DefaultWineEnv() {
 #endif
 }
 
+namespace {
+
+/// Why the run cannot be done as asked (a program or a screen missing); empty when it can.
+std::string MissingPrerequisite(const WineRequest& request) {
+  if (!ProgramExists("bash")) return "bash is missing";
+  if (!request.pressEnter) return "";
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') {
+    return "pressing Enter needs a screen: DISPLAY is not set";
+  }
+  if (!ProgramExists("xdotool")) return "pressing Enter needs xdotool (Debian package xdotool)";
+  if (!request.screenshot.empty() && !ProgramExists("import")) {
+    return "a screenshot needs import (Debian package imagemagick)";
+  }
+  return "";
+}
+
+/// Plays the user at the screen while the tool runs: Enter in every window of the tool once it
+/// has settled (again when it stays), and a picture of the first one.
+class EnterPresser {
+ public:
+  EnterPresser(const WineRequest& request, WineOutcome& outcome)
+      : request_(request), outcome_(outcome) {}
+
+  void Look() {
+    for (const std::string& window : ToolWindows(request_.exe)) {
+      auto seen = firstSeen_.emplace(window, Clock::now()).first->second;
+      if (Seconds(seen) < kSettleSeconds) continue;
+      auto pressed = lastPressed_.find(window);
+      if (pressed != lastPressed_.end() && Seconds(pressed->second) < kRepressSeconds) continue;
+      if (!request_.screenshot.empty() && !outcome_.screenshotTaken) {
+        ProcessResult shot =
+            RunProcess({"import", "-window", window, request_.screenshot}, "", kHelperTimeout);
+        outcome_.screenshotTaken = shot.started && !shot.timedOut && shot.exitStatus == 0;
+      }
+      if (pressed == lastPressed_.end()) ++outcome_.windowsSeen;
+      PressEnter(window);
+      lastPressed_[window] = Clock::now();
+    }
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static double Seconds(Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+  }
+
+  const WineRequest& request_;
+  WineOutcome& outcome_;
+  std::map<std::string, Clock::time_point> firstSeen_, lastPressed_;
+};
+
+/// Waits for the tool to end (or ends it after the request's time-out), pressing Enter for it
+/// when asked.
+void WatchUntilEnd(ChildProcess& wine, const WineRequest& request, WineOutcome& outcome) {
+  const auto start = std::chrono::steady_clock::now();
+  EnterPresser presser(request, outcome);
+  while (!wine.Poll(outcome.exitStatus)) {
+    const double elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (request.timeoutSeconds > 0.0 && elapsed > request.timeoutSeconds) {
+      outcome.timedOut = true;
+      wine.Kill();
+      return;
+    }
+    if (request.pressEnter) presser.Look();
+    std::this_thread::sleep_for(kWatchInterval);
+  }
+}
+
+}  // namespace
+
 WineOutcome RunUnderWine(const WineRequest& request) {
   WineOutcome outcome;
-  if (!ProgramExists("bash")) {
-    outcome.error = "bash is missing";
-    return outcome;
-  }
-  if (request.pressEnter) {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') {
-      outcome.error = "pressing Enter needs a screen: DISPLAY is not set";
-      return outcome;
-    }
-    if (!ProgramExists("xdotool")) {
-      outcome.error = "pressing Enter needs xdotool (Debian package xdotool)";
-      return outcome;
-    }
-    if (!request.screenshot.empty() && !ProgramExists("import")) {
-      outcome.error = "a screenshot needs import (Debian package imagemagick)";
-      return outcome;
-    }
-  }
+  outcome.error = MissingPrerequisite(request);
+  if (!outcome.error.empty()) return outcome;
   char logName[] = "/tmp/hostsim-wine-XXXXXX";
   int fd = mkstemp(logName);
   if (fd < 0) {
@@ -119,37 +174,7 @@ WineOutcome RunUnderWine(const WineRequest& request) {
     std::remove(logName);
     return outcome;
   }
-
-  using Clock = std::chrono::steady_clock;
-  auto start = Clock::now();
-  auto Seconds = [](Clock::time_point since) {
-    return std::chrono::duration<double>(Clock::now() - since).count();
-  };
-  std::map<std::string, Clock::time_point> firstSeen, lastPressed;
-  while (!wine.Poll(outcome.exitStatus)) {
-    if (request.timeoutSeconds > 0.0 && Seconds(start) > request.timeoutSeconds) {
-      outcome.timedOut = true;
-      wine.Kill();
-      break;
-    }
-    if (request.pressEnter) {
-      for (const std::string& window : ToolWindows(request.exe)) {
-        auto seen = firstSeen.emplace(window, Clock::now()).first->second;
-        if (Seconds(seen) < kSettleSeconds) continue;
-        auto pressed = lastPressed.find(window);
-        if (pressed != lastPressed.end() && Seconds(pressed->second) < kRepressSeconds) continue;
-        if (!request.screenshot.empty() && !outcome.screenshotTaken) {
-          ProcessResult shot =
-              RunProcess({"import", "-window", window, request.screenshot}, "", kHelperTimeout);
-          outcome.screenshotTaken = shot.started && !shot.timedOut && shot.exitStatus == 0;
-        }
-        if (pressed == lastPressed.end()) ++outcome.windowsSeen;
-        PressEnter(window);
-        lastPressed[window] = Clock::now();
-      }
-    }
-    std::this_thread::sleep_for(kWatchInterval);
-  }
+  WatchUntilEnd(wine, request, outcome);
   std::string log = ReadAll(logName);
   std::remove(logName);
   if (outcome.exitStatus == 125) outcome.error = "the Wine environment could not be set up: " + log;
