@@ -207,6 +207,19 @@ std::string WriteBat(const ScratchFolder& folder, const std::vector<std::string>
   return bat;
 }
 
+/// hostsim prepare into the folder for a BAT with these directives; "SEL" among the options
+/// stands for the folder's sel.txt.
+toolstest::HostsimResult PrepareForBat(const ScratchFolder& folder,
+                                       const std::vector<std::string>& directives,
+                                       const std::vector<std::string>& options) {
+  std::vector<std::string> args = {"prepare", folder.Path().string(), "--bat",
+                                   WriteBat(folder, directives)};
+  for (const std::string& o : options) {
+    args.push_back(o == "SEL" ? (folder.Path() / "sel.txt").string() : o);
+  }
+  return Hostsim(args);
+}
+
 /// The file's lines as UTF-8.
 std::vector<std::string> FileLines(const std::filesystem::path& file) {
   std::vector<std::string> lines;
@@ -281,12 +294,7 @@ TEST(PrepareTest, RecordsAsTheHostWritesThemForEachBat) {
     ScratchFolder folder;
     WriteBytes(folder.Path() / "sel.txt",
                testsupport::CrLfLines({"lg0", "0 0 1000 0", "z2", "   -5 1 2 3", "ci 1 2 3"}));
-    std::vector<std::string> args = {"prepare", folder.Path().string(), "--bat",
-                                     WriteBat(folder, c.directives)};
-    for (const std::string& o : c.options) {
-      args.push_back(o == "SEL" ? (folder.Path() / "sel.txt").string() : o);
-    }
-    toolstest::HostsimResult r = Hostsim(args);
+    toolstest::HostsimResult r = PrepareForBat(folder, c.directives, c.options);
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> lines = FileLines(folder.Path() / "JWC_TEMP.TXT");
     for (const std::string& line : c.present) EXPECT_TRUE(Holds(lines, line)) << "'" << line << "'";
@@ -409,12 +417,7 @@ TEST(PrepareTest, SaysWhatItWrote) {
     SCOPED_TRACE(c.label);
     ScratchFolder folder;
     WriteBytes(folder.Path() / "sel.txt", testsupport::CrLfLines({"0 0 1 1", "ci 0 0 5"}));
-    std::vector<std::string> args = {"prepare", folder.Path().string(), "--bat",
-                                     WriteBat(folder, c.directives)};
-    for (const std::string& o : c.options) {
-      args.push_back(o == "SEL" ? (folder.Path() / "sel.txt").string() : o);
-    }
-    toolstest::HostsimResult r = Hostsim(args);
+    toolstest::HostsimResult r = PrepareForBat(folder, c.directives, c.options);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "wrote " + (folder.Path() / "JWC_TEMP.TXT").string() + " " + c.said + "\n");
     std::vector<std::string> lines = FileLines(folder.Path() / "JWC_TEMP.TXT");
