@@ -18,7 +18,7 @@ namespace {
 /// The shape of the host's file: qv42's, or the one a BAT's directives ask for, with the
 /// selection. Throws UsageError for a selection that cannot be given or read.
 HostFileShape PrepareShape(const std::string& bat, const std::string& selectionFile,
-                           std::ostream& err) {
+                           SelectionCheck check, std::ostream& err) {
   BatRequest request;
   if (bat.empty()) {
     // qv42's directives, with a selection when one is given.
@@ -39,7 +39,7 @@ HostFileShape PrepareShape(const std::string& bat, const std::string& selectionF
       ThrowUsage("--selection", "is not taken: the BAT asks for no selection (REM #h0)");
     }
     std::string error;
-    if (!ReadSelectionFile(selectionFile, selection, error)) {
+    if (!ReadSelectionFile(selectionFile, selection, error, check)) {
       ThrowUsage("--selection", "is refused: " + error);
     }
   }
@@ -70,6 +70,7 @@ std::string DescribeHostFile(const HostEnvironment& env, const HostFileShape& sh
 int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   HostEnvironment env;
   std::string outputFile, bat, selectionFile;
+  SelectionCheck check = SelectionCheck::Records;
   OptionParser parser("hostsim prepare");
   parser.Value("-o", "FILE", "write to FILE instead of FOLDER/JWC_TEMP.TXT",
                [&outputFile](const std::string& v) { outputFile = v; });
@@ -77,6 +78,8 @@ int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std:
                [&bat](const std::string& v) { bat = v; });
   parser.Value("--selection", "FILE", "the selected entities, as host records, after \"#\"",
                [&selectionFile](const std::string& v) { selectionFile = v; });
+  parser.Flag(kSelectionAsGivenOption, kSelectionAsGivenHelp,
+              [&check] { check = SelectionCheck::AsGiven; });
   AddEnvironmentOptions(parser, env);
   std::vector<std::string> positional = parser.Parse(args);
   if (parser.HelpRequested()) {
@@ -94,7 +97,9 @@ int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std:
         "entities after the \"#\" line, given as the host's records (\"lg0\", \"lc5\",\n"
         "\"0 0 100 0\", \"ci 0 0 50\", …; every record is in the guide, exchange/README.md) in\n"
         "a file of UTF-8 (taken so when it starts with a byte-order mark or is valid UTF-8) or\n"
-        "code page 932; a line that is neither is refused with its number.");
+        "code page 932; a line that is neither, or that is none of those records (its tag, its\n"
+        "number of fields, numbers where numbers go, the quote before a text), is refused with\n"
+        "its number and what was expected, unless --selection-as-given takes it as it is.");
     return kExitOk;
   }
   std::string path;
@@ -110,7 +115,7 @@ int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std:
     path = TempFilePath(RequireFolder(positional[0]));
   }
   HostFileShape shape;
-  if (!bat.empty() || !selectionFile.empty()) shape = PrepareShape(bat, selectionFile, err);
+  if (!bat.empty() || !selectionFile.empty()) shape = PrepareShape(bat, selectionFile, check, err);
   CheckPointsGiven(env, shape.points);
   // qv42's file alone (no --bat) serves as a drawing's header too, with point 1 at 0,0 unless
   // given; a BAT's points are never made up.

@@ -32,6 +32,7 @@ struct RunOptions {
   std::string drawing, hostFile, selectionFile;
   std::string bat;  ///< --bat: any tool's BAT; empty: qv42
   std::string folder;
+  SelectionCheck selectionCheck = SelectionCheck::Records;
 };
 
 /// What the run writes and starts, once the tool folder and its BAT are checked.
@@ -66,6 +67,8 @@ void AddRunOptions(OptionParser& parser, RunOptions& o) {
   parser.Value("--selection", "FILE",
                "with --bat: the selected entities, as host records in UTF-8 or code page 932",
                [&o](const std::string& v) { o.selectionFile = v; });
+  parser.Flag(kSelectionAsGivenOption, kSelectionAsGivenHelp,
+              [&o] { o.selectionCheck = SelectionCheck::AsGiven; });
   parser.Flag("--native", "no Wine: qv42's logic in-process, or with --bat the native build",
               [&o] { o.mode = RunMode::Native; });
   parser.Flag("--exe", "start the exe under Wine directly instead of through the BAT",
@@ -186,7 +189,7 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
       ThrowUsage("--selection", "is not taken: the BAT asks for no selection (REM #h0)");
     }
     std::string error;
-    if (!ReadSelectionFile(o.selectionFile, selection, error)) {
+    if (!ReadSelectionFile(o.selectionFile, selection, error, o.selectionCheck)) {
       err << "hostsim run: " << error << "\n";
       return kExitFailed;
     }
