@@ -32,6 +32,7 @@ struct RunOptions {
   std::string drawing, hostFile, selectionFile;
   std::string bat;  ///< --bat: any tool's BAT; empty: qv42
   std::string folder;
+  std::string winePrefix;  ///< --wine-prefix; empty: WINEPREFIX, else hostsim's own
   SelectionCheck selectionCheck = SelectionCheck::Records;
 };
 
@@ -58,7 +59,14 @@ constexpr const char* kRunHelp =
     "DISPLAY.\n"
     "\n"
     "The environment options are those of hostsim prepare; --host-file replaces them with a\n"
-    "host's file recorded earlier.";
+    "host's file recorded earlier.\n"
+    "\n"
+    "Under Wine the tool runs in the Wine prefix --wine-prefix names, else in $WINEPREFIX, else\n"
+    "in hostsim's own, ${XDG_CACHE_HOME:-$HOME/.cache}/hostsim/wineprefix. A prefix is made\n"
+    "on first use (about 10 s): 64-bit, with the Japanese locale (LANG=ja_JP.UTF-8, so that\n"
+    "the ANSI code page is 932; the locale must be installed) and Japanese fonts mapped to\n"
+    "IPA Gothic (Debian package fonts-ipafont-gothic). Besides the prefix, hostsim writes only\n"
+    "into FOLDER, the --drawing and --screenshot files and the temporary folder.";
 
 void AddRunOptions(OptionParser& parser, RunOptions& o) {
   AddEnvironmentOptions(parser, o.env);
@@ -89,13 +97,13 @@ void AddRunOptions(OptionParser& parser, RunOptions& o) {
                    ThrowUsage("--timeout", "takes a number of seconds above 0, not '" + v + "'");
                  }
                });
-  parser.Value("--wine-env", "FILE", "the script that sets up Wine (default scripts/wine-env)",
-               [&o](const std::string& v) { o.wine.wineEnv = v; });
+  parser.Value("--wine-prefix", "DIR",
+               "the Wine prefix to run in (default $WINEPREFIX, else hostsim's own)",
+               [&o](const std::string& v) { o.winePrefix = v; });
 }
 
 /// Reads the command line; false when only the help was asked for (and printed).
 bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& o, std::ostream& out) {
-  o.wine.wineEnv = DefaultWineEnv();
   OptionParser parser("hostsim run");
   AddRunOptions(parser, o);
   std::vector<std::string> positional = parser.Parse(args);
@@ -251,8 +259,7 @@ int RunNativeProgram(const RunOptions& o, const RunPlan& plan, std::ostream& err
   }
   ProcessResult r = RunProcess({program}, o.folder, o.wine.timeoutSeconds);
   if (!r.started || r.timedOut) {
-    err << "hostsim run: " << (r.started ? stem + " did not end in time" : "cannot start " + stem)
-        << "\n";
+    err << "hostsim run: " << (r.started ? program + " did not end in time" : r.error) << "\n";
     return kExitFailed;
   }
   if (!r.output.empty()) err << stem << ": " << r.output << (r.output.back() == '\n' ? "" : "\n");
@@ -269,6 +276,13 @@ int RunUnderWineAndReport(RunOptions& o, const RunPlan& plan, std::ostream& out,
     out << "note: DISPLAY is not set: the tool runs without a screen, so a window it opens "
            "cannot appear (give it one, e.g. from Xvfb, if it has a window)\n";
   }
+  std::string error;
+  o.wine.prefix = ChooseWinePrefix(o.winePrefix, error);
+  if (o.wine.prefix.empty()) {
+    err << "hostsim run: " << error << "\n";
+    return kExitFailed;
+  }
+  out << "note: under Wine in the prefix " << o.wine.prefix << "\n";
   WineOutcome result = RunUnderWine(o.wine);
   if (!result.started || result.timedOut || !result.error.empty()) {
     err << "hostsim run: " << result.error << "\n";

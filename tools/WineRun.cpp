@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -13,16 +14,18 @@
 #include <vector>
 
 #include "tools/Process.h"
+#include "tools/WinePrefixScript.h"
 
 namespace hostsim {
 
 namespace {
 
-// Sets up the private Wine prefix when needed, takes the environment (prefix, Japanese locale)
-// and starts the tool as the host would: cmd runs the BAT, whose "start /wait" waits for it.
-constexpr const char* kLauncher = R"sh(here="$(dirname "$1")"
-if [ -x "$here/wine-setup" ]; then "$here/wine-setup" || exit 125; fi
-source "$1" || exit 125
+// After the Wine setup: takes the environment of prefix $1 (the Japanese locale, the 64-bit
+// loader), makes the prefix on first use and starts the tool as the host would: cmd runs the
+// BAT, whose "start /wait" waits for it.
+constexpr const char* kLauncher = R"sh(
+wine_environment "$1"
+wine_prefix_make || exit 125
 if [ "$2" = bat ]; then exec "$WINE" cmd /c "$3"; else exec "$WINE" "$3"; fi)sh";
 
 /// Time a new window gets to paint itself before it is photographed and Enter goes to it.
@@ -72,12 +75,25 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
-std::string DefaultWineEnv() {
-#ifdef QV42_SOURCE_DIR
-  return std::string(QV42_SOURCE_DIR) + "/scripts/wine-env";
-#else
-  return "scripts/wine-env";
-#endif
+std::string ChooseWinePrefix(const std::string& named, std::string& error) {
+  auto Variable = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(value == nullptr ? "" : value);
+  };
+  std::string prefix = named.empty() ? Variable("WINEPREFIX") : named;
+  if (prefix.empty()) {
+    std::string cache = Variable("XDG_CACHE_HOME");
+    if (cache.empty() && !Variable("HOME").empty()) cache = Variable("HOME") + "/.cache";
+    if (cache.empty()) {
+      error = "no Wine prefix: neither WINEPREFIX nor HOME is set (name one with --wine-prefix)";
+      return "";
+    }
+    prefix = cache + "/" + kOwnPrefixFolder;
+  }
+  // The tool runs in its own folder: a relative prefix would be taken from there.
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(prefix, ec);
+  return ec ? prefix : absolute.lexically_normal().string();
 }
 
 namespace {
@@ -165,19 +181,21 @@ WineOutcome RunUnderWine(const WineRequest& request) {
   close(fd);
 
   ChildProcess wine;
-  outcome.started =
-      wine.Start({"bash", "-c", kLauncher, "hostsim-wine", request.wineEnv,
-                  request.viaBat ? "bat" : "exe", request.viaBat ? request.bat : request.exe},
-                 request.folder, logName);
+  outcome.started = wine.Start(
+      {"bash", "-c", std::string(kWinePrefixScript) + kLauncher, "hostsim-wine", request.prefix,
+       request.viaBat ? "bat" : "exe", request.viaBat ? request.bat : request.exe},
+      request.folder, logName);
   if (!outcome.started) {
-    outcome.error = "cannot start bash in " + request.folder;
+    outcome.error = wine.Error();
     std::remove(logName);
     return outcome;
   }
   WatchUntilEnd(wine, request, outcome);
   std::string log = ReadAll(logName);
   std::remove(logName);
-  if (outcome.exitStatus == 125) outcome.error = "the Wine environment could not be set up: " + log;
+  if (outcome.exitStatus == 125) {
+    outcome.error = "the Wine prefix " + request.prefix + " could not be made: " + log;
+  }
   if (outcome.timedOut) outcome.error = "the tool did not end in time";
   while (!outcome.error.empty() && outcome.error.back() == '\n') outcome.error.pop_back();
   return outcome;
