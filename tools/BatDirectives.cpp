@@ -81,11 +81,19 @@ std::vector<std::string> CheckPrompts(const std::vector<PointPrompt>& prompts) {
   std::vector<std::string> warnings;
   for (const PointPrompt& p : prompts) {
     if (p.prompt.size() <= kPromptBytes) continue;
-    warnings.push_back("the prompt of REM #" + std::to_string(p.number) + " is " +
-                       std::to_string(p.prompt.size()) + " bytes in code page 932; the host's " +
-                       "control bar shows only its last " + std::to_string(kControlBarBytes) +
-                       ": \"" + ControlBarText(p.prompt) + "\" (keep it within " +
-                       std::to_string(kPromptBytes) + " bytes)");
+    const std::string head = "the prompt of REM #" + std::to_string(p.number) + " is " +
+                             std::to_string(p.prompt.size()) + " bytes in code page 932; ";
+    const std::string keep = " (keep it within " + std::to_string(kPromptBytes) + " bytes)";
+    // Up to the bar's width the whole prompt shows; only beyond it is there a cut to quote.
+    if (p.prompt.size() <= kControlBarBytes) {
+      warnings.push_back(head + "the host's control bar shows at most the last " +
+                         std::to_string(kControlBarBytes) +
+                         ", so all of it shows, with no margin left" + keep);
+      continue;
+    }
+    warnings.push_back(head + "the host's control bar shows only its last " +
+                       std::to_string(kControlBarBytes) + ": \"" + ControlBarText(p.prompt) + "\"" +
+                       keep);
   }
   return warnings;
 }

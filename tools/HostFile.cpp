@@ -77,6 +77,16 @@ std::u16string WithRuntimeExponents(const std::u16string& line) {
   return out;
 }
 
+/// A layer-group or layer record ("lgA", "lyF") with its hex digit in lower case, as the host
+/// writes it ("lga"); any other line as it is. The library writes upper case, and the host reads
+/// both.
+std::u16string AsHostWritesLayer(const std::u16string& line) {
+  const bool layerRecord =
+      line.size() == 3 && line[0] == u'l' && (line[1] == u'g' || line[1] == u'y');
+  if (!layerRecord || line[2] < u'A' || line[2] > u'F') return line;
+  return line.substr(0, 2) + static_cast<char16_t>(line[2] - u'A' + u'a');
+}
+
 void EmitHostFile(TJGdata& jg, const HostEnvironment& env, const HostFileShape& shape) {
   std::array<double, 16> scales = env.Scales;
   if (env.Scale > 0.0) scales[static_cast<std::size_t>(env.LGrp)] = env.Scale;
@@ -129,10 +139,9 @@ void EmitHostFile(TJGdata& jg, const HostEnvironment& env, const HostFileShape& 
   jg.S_Wid(env.Wid);
   jg.S_Mjs(env.Mjs, env.FreeW, env.FreeH, env.FreeD, env.FreeC, 0);
   if (shape.fontRecord) jg.S_Font(env.Font);
-  if (env.RuntimeExponents) {
-    for (std::size_t k = 0; k < static_cast<std::size_t>(jg.t_MemN); ++k) {
-      jg.t_Mem[k] = WithRuntimeExponents(jg.t_Mem[k]);
-    }
+  for (std::size_t k = 0; k < static_cast<std::size_t>(jg.t_MemN); ++k) {
+    jg.t_Mem[k] = AsHostWritesLayer(jg.t_Mem[k]);
+    if (env.RuntimeExponents) jg.t_Mem[k] = WithRuntimeExponents(jg.t_Mem[k]);
   }
   jg.SendMem(u"#");
   for (const std::u16string& line : shape.selection) jg.SendMem(line);
@@ -307,9 +316,10 @@ bool IsBareLine(const std::u16string& tag) {
   return !tag.empty() && std::u16string(u"0123456789+-.").find(tag[0]) != std::u16string::npos;
 }
 
-/// The line as the host writes it: a bare line with one leading blank, anything else as given.
+/// The line as the host writes it: a bare line with one leading blank, a layer group or layer in
+/// lower case, anything else as given.
 std::u16string AsHostWritesIt(const std::u16string& line, const std::u16string& tag) {
-  if (!IsBareLine(tag)) return line;
+  if (!IsBareLine(tag)) return AsHostWritesLayer(line);
   return u" " + line.substr(line.find_first_not_of(u" \t"));
 }
 
@@ -344,6 +354,18 @@ void CheckPointsGiven(const HostEnvironment& env, const std::vector<int>& asked)
   }
   if (given > asked.size()) {
     ThrowUsage("--point", "is given " + std::to_string(given) + " times: the BAT asks for " +
+                              std::to_string(asked.size()) + " point" +
+                              (asked.size() == 1 ? "" : "s"));
+  }
+}
+
+void RequirePointsAskedFor(const HostEnvironment& env, const std::vector<int>& asked) {
+  const std::size_t given = static_cast<std::size_t>(env.PointsGiven);
+  if (given < asked.size()) {
+    const std::string number = std::to_string(asked[given]);
+    ThrowUsage("--point", "is needed for point " + number + ": the BAT asks for it (REM #" +
+                              number + "), and the host writes only points the user gave; " +
+                              "give --point X,Y once for each of the BAT's " +
                               std::to_string(asked.size()) + " point" +
                               (asked.size() == 1 ? "" : "s"));
   }

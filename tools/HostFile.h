@@ -74,6 +74,10 @@ HostFileShape ShapeFor(const BatRequest& request, const std::vector<std::u16stri
 /// Refuses (UsageError) more --point options than the BAT asks for points, naming the case of a
 /// BAT that asks for none.
 void CheckPointsGiven(const HostEnvironment& env, const std::vector<int>& asked);
+/// Refuses (UsageError) fewer --point options than the BAT asks for points, naming the first
+/// point not given and its directive: a point the user did not give is not made up, since a tool
+/// would meet a plausible 0,0.
+void RequirePointsAskedFor(const HostEnvironment& env, const std::vector<int>& asked);
 
 /// The value of the indicated point number n that shape asks for in the k-th place (from 0):
 /// the k-th --point. False when the command line gave fewer points than the BAT asks for.

@@ -94,8 +94,6 @@ std::string OptionParser::Help(const std::string& usage, const std::string& desc
   return out.str();
 }
 
-namespace {
-
 bool ParseNumber(const std::string& text, double& value) {
   if (text.empty()) return false;
   const char* first = text.data();
@@ -105,8 +103,6 @@ bool ParseNumber(const std::string& text, double& value) {
   auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
   return ec == std::errc() && end == last && std::isfinite(value);
 }
-
-}  // namespace
 
 double ReadNumber(const std::string& option, const std::string& text) {
   double value = 0.0;

@@ -55,6 +55,8 @@ class OptionParser {
   bool helpRequested = false;
 };
 
+/// Whether text is a finite decimal number ("12", "-3.5", "+1e3", "4.5e-014"), and its value.
+bool ParseNumber(const std::string& text, double& value);
 /// A finite decimal number ("12", "-3.5", "1e3"); anything else throws, naming the option.
 double ReadNumber(const std::string& option, const std::string& text);
 /// A whole number in [low, high].

@@ -18,7 +18,7 @@ namespace {
 /// The shape of the host's file: qv42's, or the one a BAT's directives ask for, with the
 /// selection. Throws UsageError for a selection that cannot be given or read.
 HostFileShape PrepareShape(const std::string& bat, const std::string& selectionFile,
-                           std::ostream& err) {
+                           SelectionCheck check, std::ostream& err) {
   BatRequest request;
   if (bat.empty()) {
     // qv42's directives, with a selection when one is given.
@@ -39,11 +39,30 @@ HostFileShape PrepareShape(const std::string& bat, const std::string& selectionF
       ThrowUsage("--selection", "is not taken: the BAT asks for no selection (REM #h0)");
     }
     std::string error;
-    if (!ReadSelectionFile(selectionFile, selection, error)) {
+    if (!ReadSelectionFile(selectionFile, selection, error, check)) {
       ThrowUsage("--selection", "is refused: " + error);
     }
   }
   return ShapeFor(request, selection);
+}
+
+/// What went into the host's file besides its fixed records: the encoding, every indicated
+/// point as its record names it, and the selection, e.g. "code page 932, hp1 5,6, 3 selection
+/// lines".
+std::string DescribeHostFile(const HostEnvironment& env, const HostFileShape& shape) {
+  std::string text = env.Utf8 ? "UTF-8" : "code page 932";
+  for (std::size_t k = 0; k < shape.points.size(); ++k) {
+    double x = 0.0, y = 0.0;
+    IndicatedPoint(env, k, x, y);
+    text += ", hp" + std::to_string(shape.points[k]) + " " + util::ToUtf8(util::FloatToText(x)) +
+            "," + util::ToUtf8(util::FloatToText(y));
+  }
+  if (shape.points.empty()) text += ", no point";
+  if (!shape.selection.empty()) {
+    text += ", " + std::to_string(shape.selection.size()) + " selection line" +
+            (shape.selection.size() == 1 ? "" : "s");
+  }
+  return text;
 }
 
 }  // namespace
@@ -51,6 +70,7 @@ HostFileShape PrepareShape(const std::string& bat, const std::string& selectionF
 int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   HostEnvironment env;
   std::string outputFile, bat, selectionFile;
+  SelectionCheck check = SelectionCheck::Records;
   OptionParser parser("hostsim prepare");
   parser.Value("-o", "FILE", "write to FILE instead of FOLDER/JWC_TEMP.TXT",
                [&outputFile](const std::string& v) { outputFile = v; });
@@ -58,6 +78,8 @@ int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std:
                [&bat](const std::string& v) { bat = v; });
   parser.Value("--selection", "FILE", "the selected entities, as host records, after \"#\"",
                [&selectionFile](const std::string& v) { selectionFile = v; });
+  parser.Flag(kSelectionAsGivenOption, kSelectionAsGivenHelp,
+              [&check] { check = SelectionCheck::AsGiven; });
   AddEnvironmentOptions(parser, env);
   std::vector<std::string> positional = parser.Parse(args);
   if (parser.HelpRequested()) {
@@ -65,18 +87,19 @@ int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std:
         "hostsim prepare FOLDER [options]\n       hostsim prepare -o FILE [options]",
         "Writes JWC_TEMP.TXT into the tool folder FOLDER the way Jw_cad 7.11 does before it\n"
         "starts qv42, whose BAT asks for one indicated point, no selection and line widths:\n"
-        "\"hq\", the axis angle, the 16 layer-group scales, the ten text types, \"hn 0 0 0 0\", "
-        "the\n"
-        "point, the attributes in force and the font, then \"#\". Code page 932 as the host\n"
-        "writes it, or UTF-8 with a byte-order mark.\n"
+        "\"hq\", the axis angle, the 16 layer-group scales, the ten text types, \"hn 0 0 0 0\",\n"
+        "the point (0,0 unless --point gives it), the attributes in force and the font, then\n"
+        "\"#\". Code page 932 as the host writes it, or UTF-8 with a byte-order mark.\n"
         "\n"
-        "--bat writes what another tool's BAT asks for instead (REM #1 … #99 points, #h0 … #h4,\n"
-        "#zw widths, #zs paper, #jww fonts) and warns about a point's prompt longer than the\n"
-        "host's control bar shows; --selection adds selected entities after the \"#\" line,\n"
-        "given as the host's records (\"lg0\", \"lc5\", \"0 0 100 0\", \"ci 0 0 50\", …; every\n"
-        "record is in the guide, exchange/README.md) in a file of UTF-8 (taken so when it starts\n"
-        "with a byte-order mark or is valid UTF-8) or code page 932; a line that is neither is\n"
-        "refused with its number.");
+        "--bat writes what another tool's BAT asks for instead (REM #1 … #99 points, each of\n"
+        "which needs its --point; #h0 … #h4, #zw widths, #zs paper, #jww fonts) and warns about\n"
+        "a point's prompt longer than the host's control bar shows; --selection adds selected\n"
+        "entities after the \"#\" line, given as the host's records (\"lg0\", \"lc5\",\n"
+        "\"0 0 100 0\", \"ci 0 0 50\", …; every record is in the guide, exchange/README.md) in\n"
+        "a file of UTF-8 (taken so when it starts with a byte-order mark or is valid UTF-8) or\n"
+        "code page 932; a line that is neither, or that is none of those records (its tag, its\n"
+        "number of fields, numbers where numbers go, the quote before a text), is refused with\n"
+        "its number and what was expected, unless --selection-as-given takes it as it is.");
     return kExitOk;
   }
   std::string path;
@@ -92,15 +115,16 @@ int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std:
     path = TempFilePath(RequireFolder(positional[0]));
   }
   HostFileShape shape;
-  if (!bat.empty() || !selectionFile.empty()) shape = PrepareShape(bat, selectionFile, err);
+  if (!bat.empty() || !selectionFile.empty()) shape = PrepareShape(bat, selectionFile, check, err);
   CheckPointsGiven(env, shape.points);
+  // qv42's file alone (no --bat) serves as a drawing's header too, with point 1 at 0,0 unless
+  // given; a BAT's points are never made up.
+  if (!bat.empty()) RequirePointsAskedFor(env, shape.points);
   if (!WriteHostFile(util::FromUtf8(path), env, shape)) {
     err << "hostsim prepare: cannot write " << path << "\n";
     return kExitFailed;
   }
-  out << "wrote " << path << " (point " << util::ToUtf8(util::FloatToText(env.PointX)) << ","
-      << util::ToUtf8(util::FloatToText(env.PointY)) << ", "
-      << (env.Utf8 ? "UTF-8" : "code page 932") << ")\n";
+  out << "wrote " << path << " (" << DescribeHostFile(env, shape) << ")\n";
   return kExitOk;
 }
 

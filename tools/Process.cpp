@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -19,6 +21,12 @@ namespace {
 
 /// How often a running child is looked at.
 constexpr auto kPollInterval = std::chrono::milliseconds(50);
+
+/// What a child reports through its pipe when it could not become the program.
+struct ExecFailure {
+  enum Step : int { kFolder, kProgram } step;
+  int error;  ///< errno
+};
 
 int DecodeStatus(int status) {
   if (WIFEXITED(status)) return WEXITSTATUS(status);
@@ -32,15 +40,20 @@ ChildProcess::~ChildProcess() { Kill(); }
 
 bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string& cwd,
                          const std::string& outputFile) {
+  error_.clear();
   if (argv.empty() || pid > 0) return false;
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   // A pipe closed on exec tells the parent whether exec worked.
   int report[2];
-  if (pipe2(report, O_CLOEXEC) != 0) return false;
+  if (pipe2(report, O_CLOEXEC) != 0) {
+    error_ = std::string("cannot start ") + argv[0] + ": " + std::strerror(errno);
+    return false;
+  }
   pid_t child = fork();
   if (child < 0) {
+    error_ = std::string("cannot start ") + argv[0] + ": " + std::strerror(errno);
     close(report[0]);
     close(report[1]);
     return false;
@@ -56,26 +69,29 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string
       dup2(out, 2);
     }
     if (in >= 0) dup2(in, 0);
-    if (!cwd.empty() && chdir(cwd.c_str()) != 0) {
-      char failed = 1;
-      (void)!write(report[1], &failed, 1);
-      _exit(127);
+    // What failed and the system's reason, for the parent to tell.
+    ExecFailure failure{ExecFailure::kFolder, 0};
+    if (cwd.empty() || chdir(cwd.c_str()) == 0) {
+      execvp(args[0], args.data());
+      failure.step = ExecFailure::kProgram;
     }
-    execvp(args[0], args.data());
-    char failed = 1;
-    (void)!write(report[1], &failed, 1);
+    failure.error = errno;
+    (void)!write(report[1], &failure, sizeof failure);
     _exit(127);
   }
   setpgid(child, child);
   close(report[1]);
-  char failed = 0;
-  ssize_t n = read(report[0], &failed, 1);
+  ExecFailure failure{};
+  ssize_t n = read(report[0], &failure, sizeof failure);
   close(report[0]);
   pid = child;
-  if (n == 1) {
+  if (n == static_cast<ssize_t>(sizeof failure)) {
     int status = 0;
     waitpid(child, &status, 0);
     pid = -1;
+    error_ = failure.step == ExecFailure::kFolder
+                 ? "cannot enter the folder " + cwd + ": " + std::strerror(failure.error)
+                 : "cannot start " + argv[0] + ": " + std::strerror(failure.error);
     return false;
   }
   return true;
@@ -129,6 +145,7 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
   close(fd);
   ChildProcess child;
   result.started = child.Start(argv, cwd, name);
+  result.error = child.Error();
   if (result.started) {
     if (!child.Wait(timeoutSeconds, result.exitStatus)) {
       result.timedOut = true;

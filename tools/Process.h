@@ -26,9 +26,13 @@ class ChildProcess {
   bool Wait(double timeoutSeconds, int& exitStatus);
   /// Ends the whole process group and reaps the child.
   void Kill();
+  /// Why the last Start failed, with the system's reason ("cannot start /x/tool: No such file
+  /// or directory"); empty after a start that worked.
+  const std::string& Error() const { return error_; }
 
  private:
   int pid = -1;
+  std::string error_;
 };
 
 struct ProcessResult {
@@ -36,6 +40,7 @@ struct ProcessResult {
   bool timedOut = false;
   int exitStatus = -1;
   std::string output;  ///< standard output and errors together
+  std::string error;   ///< why it did not start (ChildProcess::Error)
 };
 
 /// Runs argv to its end (or kills it after timeoutSeconds) and returns what it printed.

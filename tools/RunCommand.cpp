@@ -32,6 +32,8 @@ struct RunOptions {
   std::string drawing, hostFile, selectionFile;
   std::string bat;  ///< --bat: any tool's BAT; empty: qv42
   std::string folder;
+  std::string winePrefix;  ///< --wine-prefix; empty: WINEPREFIX, else hostsim's own
+  SelectionCheck selectionCheck = SelectionCheck::Records;
 };
 
 /// What the run writes and starts, once the tool folder and its BAT are checked.
@@ -57,7 +59,14 @@ constexpr const char* kRunHelp =
     "DISPLAY.\n"
     "\n"
     "The environment options are those of hostsim prepare; --host-file replaces them with a\n"
-    "host's file recorded earlier.";
+    "host's file recorded earlier.\n"
+    "\n"
+    "Under Wine the tool runs in the Wine prefix --wine-prefix names, else in $WINEPREFIX, else\n"
+    "in hostsim's own, ${XDG_CACHE_HOME:-$HOME/.cache}/hostsim/wineprefix. A prefix is made\n"
+    "on first use (about 10 s): 64-bit, with the Japanese locale (LANG=ja_JP.UTF-8, so that\n"
+    "the ANSI code page is 932; the locale must be installed) and Japanese fonts mapped to\n"
+    "IPA Gothic (Debian package fonts-ipafont-gothic). Besides the prefix, hostsim writes only\n"
+    "into FOLDER, the --drawing and --screenshot files and the temporary folder.";
 
 void AddRunOptions(OptionParser& parser, RunOptions& o) {
   AddEnvironmentOptions(parser, o.env);
@@ -66,6 +75,8 @@ void AddRunOptions(OptionParser& parser, RunOptions& o) {
   parser.Value("--selection", "FILE",
                "with --bat: the selected entities, as host records in UTF-8 or code page 932",
                [&o](const std::string& v) { o.selectionFile = v; });
+  parser.Flag(kSelectionAsGivenOption, kSelectionAsGivenHelp,
+              [&o] { o.selectionCheck = SelectionCheck::AsGiven; });
   parser.Flag("--native", "no Wine: qv42's logic in-process, or with --bat the native build",
               [&o] { o.mode = RunMode::Native; });
   parser.Flag("--exe", "start the exe under Wine directly instead of through the BAT",
@@ -86,13 +97,13 @@ void AddRunOptions(OptionParser& parser, RunOptions& o) {
                    ThrowUsage("--timeout", "takes a number of seconds above 0, not '" + v + "'");
                  }
                });
-  parser.Value("--wine-env", "FILE", "the script that sets up Wine (default scripts/wine-env)",
-               [&o](const std::string& v) { o.wine.wineEnv = v; });
+  parser.Value("--wine-prefix", "DIR",
+               "the Wine prefix to run in (default $WINEPREFIX, else hostsim's own)",
+               [&o](const std::string& v) { o.winePrefix = v; });
 }
 
 /// Reads the command line; false when only the help was asked for (and printed).
 bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& o, std::ostream& out) {
-  o.wine.wineEnv = DefaultWineEnv();
   OptionParser parser("hostsim run");
   AddRunOptions(parser, o);
   std::vector<std::string> positional = parser.Parse(args);
@@ -128,7 +139,7 @@ bool HasDisplay() {
 /// qv42's BAT, its exe and the screen its dialog needs, checked as before any tool of its own.
 int CheckQv42(const RunOptions& o, RunPlan& plan, std::ostream& err) {
   plan.exe = "qv42.exe";
-  CheckPointsGiven(o.env, plan.shape.points);
+  if (o.hostFile.empty()) CheckPointsGiven(o.env, plan.shape.points);
   if (o.mode == RunMode::Bat) {
     std::vector<std::string> directives;
     if (!ReadBatDirectives(o.folder + "qv42.bat", directives)) {
@@ -144,6 +155,7 @@ int CheckQv42(const RunOptions& o, RunPlan& plan, std::ostream& err) {
     }
     if (fatal) return kExitFailed;
   }
+  if (o.hostFile.empty()) RequirePointsAskedFor(o.env, plan.shape.points);
   if (o.mode == RunMode::Native) return kExitOk;
   if (!util::FileIsPresent(util::FromUtf8(o.folder + plan.exe))) {
     err << "hostsim run: no qv42.exe in " << o.folder << "\n";
@@ -175,10 +187,9 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
   }
   for (const std::string& note : request.notes) out << "note: " << note << "\n";
   if (fatal) return kExitFailed;
-  CheckPointsGiven(o.env, request.points);
-  if (request.points.size() > 1 + o.env.MorePoints.size() && o.hostFile.empty()) {
-    ThrowUsage("--point", "is needed " + std::to_string(request.points.size()) +
-                              " times: the BAT asks for that many points");
+  if (o.hostFile.empty()) {
+    CheckPointsGiven(o.env, request.points);
+    RequirePointsAskedFor(o.env, request.points);
   }
   std::vector<std::u16string> selection;
   if (!o.selectionFile.empty()) {
@@ -186,7 +197,7 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
       ThrowUsage("--selection", "is not taken: the BAT asks for no selection (REM #h0)");
     }
     std::string error;
-    if (!ReadSelectionFile(o.selectionFile, selection, error)) {
+    if (!ReadSelectionFile(o.selectionFile, selection, error, o.selectionCheck)) {
       err << "hostsim run: " << error << "\n";
       return kExitFailed;
     }
@@ -248,8 +259,7 @@ int RunNativeProgram(const RunOptions& o, const RunPlan& plan, std::ostream& err
   }
   ProcessResult r = RunProcess({program}, o.folder, o.wine.timeoutSeconds);
   if (!r.started || r.timedOut) {
-    err << "hostsim run: " << (r.started ? stem + " did not end in time" : "cannot start " + stem)
-        << "\n";
+    err << "hostsim run: " << (r.started ? program + " did not end in time" : r.error) << "\n";
     return kExitFailed;
   }
   if (!r.output.empty()) err << stem << ": " << r.output << (r.output.back() == '\n' ? "" : "\n");
@@ -266,6 +276,13 @@ int RunUnderWineAndReport(RunOptions& o, const RunPlan& plan, std::ostream& out,
     out << "note: DISPLAY is not set: the tool runs without a screen, so a window it opens "
            "cannot appear (give it one, e.g. from Xvfb, if it has a window)\n";
   }
+  std::string error;
+  o.wine.prefix = ChooseWinePrefix(o.winePrefix, error);
+  if (o.wine.prefix.empty()) {
+    err << "hostsim run: " << error << "\n";
+    return kExitFailed;
+  }
+  out << "note: under Wine in the prefix " << o.wine.prefix << "\n";
   WineOutcome result = RunUnderWine(o.wine);
   if (!result.started || result.timedOut || !result.error.empty()) {
     err << "hostsim run: " << result.error << "\n";

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "tools/SelectionRecords.h"
 #include "util/Platform.h"
 #include "util/Text.h"
 
@@ -68,10 +69,23 @@ std::string LineError(const std::string& file, std::size_t line, const char* wha
   return file + ": line " + std::to_string(line) + " " + what;
 }
 
-}  // namespace
+/// The first line that is none of the host's records, named with what was expected; false
+/// when there is one.
+bool CheckRecords(const std::string& file, const std::vector<std::u16string>& lines,
+                  std::string& error) {
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string problem = SelectionRecordProblem(lines[n]);
+    if (problem.empty()) continue;
+    error =
+        file + ": line " + std::to_string(n + 1) + " '" + util::ToUtf8(lines[n]) + "': " + problem;
+    return false;
+  }
+  return true;
+}
 
-bool ReadSelectionFile(const std::string& file, std::vector<std::u16string>& lines,
-                       std::string& error) {
+/// The lines of the file in the encoding its bytes are in, or false with error.
+bool DecodeSelection(const std::string& file, std::vector<std::u16string>& lines,
+                     std::string& error) {
   std::ifstream in(file, std::ios::binary);
   std::string bytes;
   if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -106,6 +120,14 @@ bool ReadSelectionFile(const std::string& file, std::vector<std::u16string>& lin
     lines.push_back(std::move(text));
   }
   return true;
+}
+
+}  // namespace
+
+bool ReadSelectionFile(const std::string& file, std::vector<std::u16string>& lines,
+                       std::string& error, SelectionCheck check) {
+  if (!DecodeSelection(file, lines, error)) return false;
+  return check == SelectionCheck::AsGiven || CheckRecords(file, lines, error);
 }
 
 }  // namespace hostsim

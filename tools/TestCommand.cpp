@@ -23,7 +23,7 @@ struct TestOptions {
   std::vector<std::string> Tools;  ///< files, or folders whose files, make the tool folder
   bool Wine = false;
   bool Update = false;
-  std::vector<std::string> RunOptions;  ///< passed on to every run (--wine-env, --timeout)
+  std::vector<std::string> RunOptions;  ///< passed on to every run (--wine-prefix, --timeout)
 };
 
 constexpr const char* kTestHelp =
@@ -50,9 +50,9 @@ void AddTestOptions(OptionParser& parser, TestOptions& o) {
                [&o](const std::string& v) {
                  o.RunOptions.insert(o.RunOptions.end(), {"--timeout", v});
                });
-  parser.Value("--wine-env", "FILE", "the script that sets up Wine (as hostsim run)",
+  parser.Value("--wine-prefix", "DIR", "the Wine prefix to run in (as hostsim run)",
                [&o](const std::string& v) {
-                 o.RunOptions.insert(o.RunOptions.end(), {"--wine-env", v});
+                 o.RunOptions.insert(o.RunOptions.end(), {"--wine-prefix", v});
                });
 }
 

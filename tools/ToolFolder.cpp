@@ -12,7 +12,11 @@ std::string RequireFolder(const std::string& folder) {
   if (folder.empty() || !std::filesystem::is_directory(folder, ec)) {
     ThrowUsage("FOLDER", "takes an existing tool folder, not '" + folder + "'");
   }
-  return folder.back() == '/' ? folder : folder + "/";
+  // Absolute, since the tool runs with the folder as its current one: a relative path to its
+  // program would then be taken from inside the folder.
+  std::string absolute = std::filesystem::absolute(folder, ec).lexically_normal().string();
+  if (ec) absolute = folder;
+  return absolute.back() == '/' ? absolute : absolute + "/";
 }
 
 namespace {

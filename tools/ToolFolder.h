@@ -5,8 +5,8 @@
 
 namespace hostsim {
 
-/// The folder named on the command line, ending with "/". Throws UsageError naming FOLDER when
-/// it is not an existing folder.
+/// The folder named on the command line as an absolute path ending with "/". Throws UsageError
+/// naming FOLDER when it is not an existing folder.
 std::string RequireFolder(const std::string& folder);
 /// folder (ending with "/") + "JWC_TEMP.TXT".
 std::string TempFilePath(const std::string& folder);

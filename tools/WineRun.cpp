@@ -6,24 +6,26 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <thread>
 #include <vector>
 
-#include "tools/InstalledFiles.h"
 #include "tools/Process.h"
+#include "tools/WinePrefixScript.h"
 
 namespace hostsim {
 
 namespace {
 
-// Sets up the private Wine prefix when needed, takes the environment (prefix, Japanese locale)
-// and starts the tool as the host would: cmd runs the BAT, whose "start /wait" waits for it.
-constexpr const char* kLauncher = R"sh(here="$(dirname "$1")"
-if [ -x "$here/wine-setup" ]; then "$here/wine-setup" || exit 125; fi
-source "$1" || exit 125
+// After the Wine setup: takes the environment of prefix $1 (the Japanese locale, the 64-bit
+// loader), makes the prefix on first use and starts the tool as the host would: cmd runs the
+// BAT, whose "start /wait" waits for it.
+constexpr const char* kLauncher = R"sh(
+wine_environment "$1"
+wine_prefix_make || exit 125
 if [ "$2" = bat ]; then exec "$WINE" cmd /c "$3"; else exec "$WINE" "$3"; fi)sh";
 
 /// Time a new window gets to paint itself before it is photographed and Enter goes to it.
@@ -73,37 +75,103 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
-std::string DefaultWineEnv() {
-#ifdef QV42_SOURCE_DIR
-  return std::string(QV42_SOURCE_DIR) + "/scripts/wine-env";
-#else
-  // Built without a tree to find it in: installed with the package, beside the program.
-  std::string installed = InstalledFile("wine-env");
-  return installed.empty() ? "scripts/wine-env" : installed;
-#endif
+std::string ChooseWinePrefix(const std::string& named, std::string& error) {
+  auto Variable = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(value == nullptr ? "" : value);
+  };
+  std::string prefix = named.empty() ? Variable("WINEPREFIX") : named;
+  if (prefix.empty()) {
+    std::string cache = Variable("XDG_CACHE_HOME");
+    if (cache.empty() && !Variable("HOME").empty()) cache = Variable("HOME") + "/.cache";
+    if (cache.empty()) {
+      error = "no Wine prefix: neither WINEPREFIX nor HOME is set (name one with --wine-prefix)";
+      return "";
+    }
+    prefix = cache + "/" + kOwnPrefixFolder;
+  }
+  // The tool runs in its own folder: a relative prefix would be taken from there.
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(prefix, ec);
+  return ec ? prefix : absolute.lexically_normal().string();
 }
+
+namespace {
+
+/// Why the run cannot be done as asked (a program or a screen missing); empty when it can.
+std::string MissingPrerequisite(const WineRequest& request) {
+  if (!ProgramExists("bash")) return "bash is missing";
+  if (!request.pressEnter) return "";
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') {
+    return "pressing Enter needs a screen: DISPLAY is not set";
+  }
+  if (!ProgramExists("xdotool")) return "pressing Enter needs xdotool (Debian package xdotool)";
+  if (!request.screenshot.empty() && !ProgramExists("import")) {
+    return "a screenshot needs import (Debian package imagemagick)";
+  }
+  return "";
+}
+
+/// Plays the user at the screen while the tool runs: Enter in every window of the tool once it
+/// has settled (again when it stays), and a picture of the first one.
+class EnterPresser {
+ public:
+  EnterPresser(const WineRequest& request, WineOutcome& outcome)
+      : request_(request), outcome_(outcome) {}
+
+  void Look() {
+    for (const std::string& window : ToolWindows(request_.exe)) {
+      auto seen = firstSeen_.emplace(window, Clock::now()).first->second;
+      if (Seconds(seen) < kSettleSeconds) continue;
+      auto pressed = lastPressed_.find(window);
+      if (pressed != lastPressed_.end() && Seconds(pressed->second) < kRepressSeconds) continue;
+      if (!request_.screenshot.empty() && !outcome_.screenshotTaken) {
+        ProcessResult shot =
+            RunProcess({"import", "-window", window, request_.screenshot}, "", kHelperTimeout);
+        outcome_.screenshotTaken = shot.started && !shot.timedOut && shot.exitStatus == 0;
+      }
+      if (pressed == lastPressed_.end()) ++outcome_.windowsSeen;
+      PressEnter(window);
+      lastPressed_[window] = Clock::now();
+    }
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static double Seconds(Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+  }
+
+  const WineRequest& request_;
+  WineOutcome& outcome_;
+  std::map<std::string, Clock::time_point> firstSeen_, lastPressed_;
+};
+
+/// Waits for the tool to end (or ends it after the request's time-out), pressing Enter for it
+/// when asked.
+void WatchUntilEnd(ChildProcess& wine, const WineRequest& request, WineOutcome& outcome) {
+  const auto start = std::chrono::steady_clock::now();
+  EnterPresser presser(request, outcome);
+  while (!wine.Poll(outcome.exitStatus)) {
+    const double elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (request.timeoutSeconds > 0.0 && elapsed > request.timeoutSeconds) {
+      outcome.timedOut = true;
+      wine.Kill();
+      return;
+    }
+    if (request.pressEnter) presser.Look();
+    std::this_thread::sleep_for(kWatchInterval);
+  }
+}
+
+}  // namespace
 
 WineOutcome RunUnderWine(const WineRequest& request) {
   WineOutcome outcome;
-  if (!ProgramExists("bash")) {
-    outcome.error = "bash is missing";
-    return outcome;
-  }
-  if (request.pressEnter) {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') {
-      outcome.error = "pressing Enter needs a screen: DISPLAY is not set";
-      return outcome;
-    }
-    if (!ProgramExists("xdotool")) {
-      outcome.error = "pressing Enter needs xdotool (Debian package xdotool)";
-      return outcome;
-    }
-    if (!request.screenshot.empty() && !ProgramExists("import")) {
-      outcome.error = "a screenshot needs import (Debian package imagemagick)";
-      return outcome;
-    }
-  }
+  outcome.error = MissingPrerequisite(request);
+  if (!outcome.error.empty()) return outcome;
   char logName[] = "/tmp/hostsim-wine-XXXXXX";
   int fd = mkstemp(logName);
   if (fd < 0) {
@@ -113,49 +181,21 @@ WineOutcome RunUnderWine(const WineRequest& request) {
   close(fd);
 
   ChildProcess wine;
-  outcome.started =
-      wine.Start({"bash", "-c", kLauncher, "hostsim-wine", request.wineEnv,
-                  request.viaBat ? "bat" : "exe", request.viaBat ? request.bat : request.exe},
-                 request.folder, logName);
+  outcome.started = wine.Start(
+      {"bash", "-c", std::string(kWinePrefixScript) + kLauncher, "hostsim-wine", request.prefix,
+       request.viaBat ? "bat" : "exe", request.viaBat ? request.bat : request.exe},
+      request.folder, logName);
   if (!outcome.started) {
-    outcome.error = "cannot start bash in " + request.folder;
+    outcome.error = wine.Error();
     std::remove(logName);
     return outcome;
   }
-
-  using Clock = std::chrono::steady_clock;
-  auto start = Clock::now();
-  auto Seconds = [](Clock::time_point since) {
-    return std::chrono::duration<double>(Clock::now() - since).count();
-  };
-  std::map<std::string, Clock::time_point> firstSeen, lastPressed;
-  while (!wine.Poll(outcome.exitStatus)) {
-    if (request.timeoutSeconds > 0.0 && Seconds(start) > request.timeoutSeconds) {
-      outcome.timedOut = true;
-      wine.Kill();
-      break;
-    }
-    if (request.pressEnter) {
-      for (const std::string& window : ToolWindows(request.exe)) {
-        auto seen = firstSeen.emplace(window, Clock::now()).first->second;
-        if (Seconds(seen) < kSettleSeconds) continue;
-        auto pressed = lastPressed.find(window);
-        if (pressed != lastPressed.end() && Seconds(pressed->second) < kRepressSeconds) continue;
-        if (!request.screenshot.empty() && !outcome.screenshotTaken) {
-          ProcessResult shot =
-              RunProcess({"import", "-window", window, request.screenshot}, "", kHelperTimeout);
-          outcome.screenshotTaken = shot.started && !shot.timedOut && shot.exitStatus == 0;
-        }
-        if (pressed == lastPressed.end()) ++outcome.windowsSeen;
-        PressEnter(window);
-        lastPressed[window] = Clock::now();
-      }
-    }
-    std::this_thread::sleep_for(kWatchInterval);
-  }
+  WatchUntilEnd(wine, request, outcome);
   std::string log = ReadAll(logName);
   std::remove(logName);
-  if (outcome.exitStatus == 125) outcome.error = "the Wine environment could not be set up: " + log;
+  if (outcome.exitStatus == 125) {
+    outcome.error = "the Wine prefix " + request.prefix + " could not be made: " + log;
+  }
   if (outcome.timedOut) outcome.error = "the tool did not end in time";
   while (!outcome.error.empty() && outcome.error.back() == '\n') outcome.error.pop_back();
   return outcome;

@@ -12,7 +12,7 @@ struct WineRequest {
   bool viaBat = true;  ///< "cmd /c <bat>"; false starts <exe> directly
   std::string bat = "qv42.bat";
   std::string exe = "qv42.exe";  ///< also names the tool's windows (Wine's class is its stem)
-  std::string wineEnv;           ///< the script that sets up the Wine environment (sourced by bash)
+  std::string prefix;            ///< the Wine prefix, an absolute path (ChooseWinePrefix)
   double timeoutSeconds = 600.0;
   bool pressEnter = false;  ///< needs DISPLAY and xdotool
   std::string screenshot;   ///< PNG of the dialog when given (needs pressEnter and import)
@@ -27,8 +27,13 @@ struct WineOutcome {
   std::string error;  ///< why it did not start, or what Wine said when it failed
 };
 
-/// Where the Wine environment script of this source tree is.
-std::string DefaultWineEnv();
+/// The Wine prefix a run uses: the one named (--wine-prefix) when not empty, else WINEPREFIX,
+/// else hostsim's own in the user's cache folder (kOwnPrefixFolder under XDG_CACHE_HOME, or
+/// under ~/.cache), made absolute. Empty, with the reason in error, when there is none to take.
+std::string ChooseWinePrefix(const std::string& named, std::string& error);
+
+/// hostsim's own Wine prefix within the user's cache folder.
+constexpr const char* kOwnPrefixFolder = "hostsim/wineprefix";
 
 WineOutcome RunUnderWine(const WineRequest& request);
 

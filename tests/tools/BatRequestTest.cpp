@@ -175,18 +175,21 @@ TEST(BatPromptTest, TheControlBarShowsOnlyTheLastBytes) {
     std::size_t bytes;
     std::string shown;
     bool warned;
+    bool cut;  ///< the warning quotes what the bar shows of it
   };
   const Case cases[] = {
       {"the 52-byte prompt seen in the host loses its first four characters",
        "追加する寸法線の端点を指示して下さい (L)free (R)Read", 52,
-       "寸法線の端点を指示して下さい (L)free (R)Read", true},
+       "寸法線の端点を指示して下さい (L)free (R)Read", true, true},
       {"41 bytes show whole, but are beyond the margin",
        "追加する寸法線の端点を指示 (L)free (R)Rea", 41, "追加する寸法線の端点を指示 (L)free (R)Rea",
-       true},
+       true, false},
+      {"44 bytes, the bar's width, still show whole", std::string(44, 'x'), 44,
+       std::string(44, 'x'), true, false},
       {"40 bytes fit", "追加寸法線の端点を指示 (L)free (R)Read12", 40,
-       "追加寸法線の端点を指示 (L)free (R)Read12", false},
+       "追加寸法線の端点を指示 (L)free (R)Read12", false, false},
       {"a cut inside a character shows from the next whole one", "あ" + std::string(43, 'x'), 45,
-       std::string(43, 'x'), true},
+       std::string(43, 'x'), true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -201,8 +204,12 @@ TEST(BatPromptTest, TheControlBarShowsOnlyTheLastBytes) {
     std::vector<std::string> warnings = hostsim::CheckPrompts(prompts);
     ASSERT_EQ(warnings.size(), c.warned ? 1u : 0u);
     if (c.warned) {
-      EXPECT_NE(warnings[0].find("\"" + c.shown + "\""), std::string::npos) << warnings[0];
       EXPECT_NE(warnings[0].find(std::to_string(c.bytes) + " bytes"), std::string::npos);
+      EXPECT_EQ(
+          warnings[0].find("shows only its last 44: \"" + c.shown + "\"") != std::string::npos,
+          c.cut)
+          << warnings[0];
+      EXPECT_EQ(warnings[0].find("all of it shows") != std::string::npos, !c.cut) << warnings[0];
     }
   }
 }

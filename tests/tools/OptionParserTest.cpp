@@ -84,7 +84,7 @@ TEST(OptionParserTest, HelpAnswersOnEverySubcommandEvenAmongMistakes) {
   // Every option a subcommand takes is in its help.
   toolstest::HostsimResult run = Hostsim({"run", "--help"});
   for (const char* option : {"--point", "--scale", "--utf8", "--native", "--exe", "--drawing",
-                             "--press-enter", "--screenshot", "--timeout", "--wine-env"}) {
+                             "--press-enter", "--screenshot", "--timeout", "--wine-prefix"}) {
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
   }
 }

@@ -207,6 +207,19 @@ std::string WriteBat(const ScratchFolder& folder, const std::vector<std::string>
   return bat;
 }
 
+/// hostsim prepare into the folder for a BAT with these directives; "SEL" among the options
+/// stands for the folder's sel.txt.
+toolstest::HostsimResult PrepareForBat(const ScratchFolder& folder,
+                                       const std::vector<std::string>& directives,
+                                       const std::vector<std::string>& options) {
+  std::vector<std::string> args = {"prepare", folder.Path().string(), "--bat",
+                                   WriteBat(folder, directives)};
+  for (const std::string& o : options) {
+    args.push_back(o == "SEL" ? (folder.Path() / "sel.txt").string() : o);
+  }
+  return Hostsim(args);
+}
+
 /// The file's lines as UTF-8.
 std::vector<std::string> FileLines(const std::filesystem::path& file) {
   std::vector<std::string> lines;
@@ -281,12 +294,7 @@ TEST(PrepareTest, RecordsAsTheHostWritesThemForEachBat) {
     ScratchFolder folder;
     WriteBytes(folder.Path() / "sel.txt",
                testsupport::CrLfLines({"lg0", "0 0 1000 0", "z2", "   -5 1 2 3", "ci 1 2 3"}));
-    std::vector<std::string> args = {"prepare", folder.Path().string(), "--bat",
-                                     WriteBat(folder, c.directives)};
-    for (const std::string& o : c.options) {
-      args.push_back(o == "SEL" ? (folder.Path() / "sel.txt").string() : o);
-    }
-    toolstest::HostsimResult r = Hostsim(args);
+    toolstest::HostsimResult r = PrepareForBat(folder, c.directives, c.options);
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> lines = FileLines(folder.Path() / "JWC_TEMP.TXT");
     for (const std::string& line : c.present) EXPECT_TRUE(Holds(lines, line)) << "'" << line << "'";
@@ -324,7 +332,32 @@ TEST(PrepareTest, NumbersWithTheHostRuntimesExponents) {
   }
 }
 
-TEST(PrepareTest, RefusesMorePointsThanTheBatAsksFor) {
+// The host writes a layer group or layer above 9 as a lower-case hex digit ("lya"), in its
+// attributes in force and in the selection alike; the library reads it back as it does "lyA".
+TEST(PrepareTest, LayersInLowerCaseHexAsTheHostWritesThem) {
+  ScratchFolder folder;
+  WriteBytes(folder.Path() / "sel.txt", testsupport::CrLfLines({"lgB", "lyC", "0 0 1000 0"}));
+  toolstest::HostsimResult r = Hostsim(
+      {"prepare", folder.Path().string(), "--bat", WriteBat(folder, {"jww", "cd", "h1", "e"}),
+       "--group", "10", "--layer", "15", "--selection", (folder.Path() / "sel.txt").string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> lines = FileLines(folder.Path() / "JWC_TEMP.TXT");
+  for (const char* line : {"lga", "lyf", "lgb", "lyc"}) {
+    EXPECT_TRUE(Holds(lines, line)) << line;
+  }
+  for (const char* line : {"lgA", "lyF", "lgB", "lyC"}) {
+    EXPECT_FALSE(Holds(lines, line)) << line;
+  }
+  TJGdata jg;
+  ASSERT_TRUE(jg.OpenTempFile(folder.File("JWC_TEMP.TXT").u16string()));
+  EXPECT_EQ(jg.CurLGrp, 10);
+  EXPECT_EQ(jg.CurLay, 15);
+  ASSERT_EQ(jg.EntLineN, 1);
+  EXPECT_EQ(jg.EntLine[0].att.LGrp, 11);
+  EXPECT_EQ(jg.EntLine[0].att.Lay, 12);
+}
+
+TEST(PrepareTest, RefusesAnotherNumberOfPointsThanTheBatAsksFor) {
   struct Case {
     const char* label;
     std::vector<std::string> directives;
@@ -335,6 +368,14 @@ TEST(PrepareTest, RefusesMorePointsThanTheBatAsksFor) {
       {"a BAT without a point", {"jww", "cd", "h1", "e"}, {"1,2"}, "--point is not taken"},
       {"one point too many", {"jww", "cd", "h0", "1", "e"}, {"1,2", "3,4"}, "is given 2 times"},
       {"qv42's BAT, by default, asks for one", {}, {"1,2", "3,4"}, "is given 2 times"},
+      {"no point for a BAT that asks for one",
+       {"jww", "cd", "h0", "1指示", "e"},
+       {},
+       "--point is needed for point 1: the BAT asks for it (REM #1)"},
+      {"the second of two points missing, named by its own number",
+       {"jww", "cd", "h0", "1", "5", "e"},
+       {"1,2"},
+       "--point is needed for point 5: the BAT asks for it (REM #5)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -346,6 +387,45 @@ TEST(PrepareTest, RefusesMorePointsThanTheBatAsksFor) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "JWC_TEMP.TXT"));
+  }
+}
+
+// What prepare says it wrote is what the file holds: the points by their records, and no point
+// at all for a BAT that asks for none.
+TEST(PrepareTest, SaysWhatItWrote) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> directives;
+    std::vector<std::string> options;
+    std::string said;
+    std::vector<std::string> lines;  ///< what the file must hold for it
+  };
+  const Case cases[] = {
+      {"no point asked for", {"jww", "cd", "h0", "e"}, {}, "(code page 932, no point)", {}},
+      {"two points, in UTF-8",
+       {"jww", "cd", "h0", "1", "3", "e"},
+       {"--point", "1,2", "--point", "-3.5,4", "--utf8"},
+       "(UTF-8, hp1 1,2, hp3 -3.5,4)",
+       {"hp1   1 2", "hp3   -3.5 4"}},
+      {"a selection",
+       {"jww", "cd", "h4", "e"},
+       {"--selection", "SEL"},
+       "(code page 932, no point, 2 selection lines)",
+       {" 0 0 1 1", "ci 0 0 5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScratchFolder folder;
+    WriteBytes(folder.Path() / "sel.txt", testsupport::CrLfLines({"0 0 1 1", "ci 0 0 5"}));
+    toolstest::HostsimResult r = PrepareForBat(folder, c.directives, c.options);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "wrote " + (folder.Path() / "JWC_TEMP.TXT").string() + " " + c.said + "\n");
+    std::vector<std::string> lines = FileLines(folder.Path() / "JWC_TEMP.TXT");
+    for (const std::string& line : c.lines) EXPECT_TRUE(Holds(lines, line)) << line;
+    if (c.lines.empty()) {
+      EXPECT_FALSE(std::any_of(lines.begin(), lines.end(),
+                               [](const std::string& l) { return l.rfind("hp", 0) == 0; }));
+    }
   }
 }
 

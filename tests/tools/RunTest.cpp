@@ -179,7 +179,13 @@ TEST(RunWineTest, RefusesBeforeStartingWhatTheHostCouldNotRun) {
             std::string::npos)
       << twoPoints.err;
 
-  toolstest::HostsimResult noExe = Hostsim({"run", tool.Dir(), "--exe"});
+  toolstest::HostsimResult noPoint = Hostsim({"run", tool.Dir(), "--native"});
+  EXPECT_EQ(noPoint.status, 2);
+  EXPECT_NE(noPoint.err.find("--point is needed for point 1: the BAT asks for it (REM #1)"),
+            std::string::npos)
+      << noPoint.err;
+
+  toolstest::HostsimResult noExe = Hostsim({"run", tool.Dir(), "--exe", "--point", "1,2"});
   EXPECT_EQ(noExe.status, 1);
   EXPECT_NE(noExe.err.find("no qv42.exe"), std::string::npos) << noExe.err;
   EXPECT_FALSE(std::filesystem::exists(tool.File("JWC_TEMP.TXT")));
