@@ -80,6 +80,8 @@ class StoreRenderer {
   /// The seven kinds of solid; k indexes the array of the kind.
   void DrawSolid(EntityType type, std::size_t k);
   void DrawEntity(int yn, int i);
+  void DrawArc(const TJwwEntArc& e);
+  void DrawDimension(const TJwwEntDim& e);
 
   SvgCanvas& canvas;
   TJGdata& jg;
@@ -164,6 +166,22 @@ void StoreRenderer::DrawSolid(EntityType type, std::size_t k) {
   }
 }
 
+void StoreRenderer::DrawArc(const TJwwEntArc& e) {
+  double sweep = e.ea - e.sa;
+  while (sweep <= 0.0) sweep += 360.0;
+  while (sweep > 360.0) sweep -= 360.0;
+  canvas.EllipseArc("arc", At(e.att, e.cx, e.cy), e.cr * GroupFactor(e.att.LGrp), e.he, e.ka, e.sa,
+                    sweep, ArcClosure::Open, LineStyle(e.att));
+}
+
+void StoreRenderer::DrawDimension(const TJwwEntDim& e) {
+  canvas.BeginGroup("dim");
+  canvas.Line("", At(e.lin.att, e.lin.x1, e.lin.y1), At(e.lin.att, e.lin.x2, e.lin.y2),
+              LineStyle(e.lin.att));
+  DrawText("", e.txt);
+  canvas.EndGroup();
+}
+
 void StoreRenderer::DrawEntity(int yn, int i) {
   std::size_t k = static_cast<std::size_t>(i);
   switch (static_cast<EntityType>(yn)) {
@@ -178,15 +196,9 @@ void StoreRenderer::DrawEntity(int yn, int i) {
                     LineStyle(e.att));
       break;
     }
-    case EntityType::Arc: {
-      const TJwwEntArc& e = jg.EntArc[k];
-      double sweep = e.ea - e.sa;
-      while (sweep <= 0.0) sweep += 360.0;
-      while (sweep > 360.0) sweep -= 360.0;
-      canvas.EllipseArc("arc", At(e.att, e.cx, e.cy), e.cr * GroupFactor(e.att.LGrp), e.he, e.ka,
-                        e.sa, sweep, ArcClosure::Open, LineStyle(e.att));
+    case EntityType::Arc:
+      DrawArc(jg.EntArc[k]);
       break;
-    }
     case EntityType::Text:
       DrawText("text", jg.EntText[k]);
       break;
@@ -202,15 +214,9 @@ void StoreRenderer::DrawEntity(int yn, int i) {
                       kThinLine * mm);
       break;
     }
-    case EntityType::Dimension: {
-      const TJwwEntDim& e = jg.EntDim[k];
-      canvas.BeginGroup("dim");
-      canvas.Line("", At(e.lin.att, e.lin.x1, e.lin.y1), At(e.lin.att, e.lin.x2, e.lin.y2),
-                  LineStyle(e.lin.att));
-      DrawText("", e.txt);
-      canvas.EndGroup();
+    case EntityType::Dimension:
+      DrawDimension(jg.EntDim[k]);
       break;
-    }
     case EntityType::Block:
       DrawBlock(jg.EntBlk[k]);
       break;
