@@ -103,58 +103,61 @@ TextEncoding EncodingOf(const char* head, std::size_t size) {
   return TextEncoding::AnsiCodePage;
 }
 
-}  // namespace
+// What the first pass over a file found: its encoding, its size and its line breaks.
+struct FileSurvey {
+  TextEncoding encoding = TextEncoding::AnsiCodePage;
+  std::size_t bytes = 0;
+  std::size_t lines = 0;  ///< as its line breaks count them
+};
 
-bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const TextLineSink& onLine,
-                   const std::function<void(std::size_t lines)>& onLineCount) {
-  // The file is read twice, a piece at a time, so that no copy of it is ever held whole. The
-  // first time only proves that it can be read to its end (a file that cannot passes on no
-  // line at all), finds its encoding and counts its line breaks; the second time decodes it.
-  std::unique_ptr<char[]> buffer(new char[kReadPiece]);
+// Reads the file once to its end without keeping it, so that a file that cannot be read is known
+// before any line goes out; finds its encoding and counts its line breaks. False when it cannot.
+bool SurveyFile(const std::u16string& path, char* buffer, FileSurvey& survey) {
+  detail::InputFile file;
+  if (!file.Open(path)) return false;
   char head[3];
   std::size_t headSize = 0;
   std::size_t total = 0;
   std::size_t lineFeeds = 0;
   std::size_t returns = 0;
-  {
-    detail::InputFile file;
-    if (!file.Open(path)) return false;
-    for (;;) {
-      const std::ptrdiff_t count = ReadPiece(file, buffer.get(), kReadPiece, 0, total);
-      if (count < 0) return false;
-      if (count == 0) break;
-      const char* piece = buffer.get();
-      const auto size = static_cast<std::size_t>(count);
-      while (headSize < sizeof head && headSize < total + size) {
-        head[headSize] = piece[headSize - total];
-        ++headSize;
-      }
-      CountBreaks(piece, size, lineFeeds, returns);
-      total += size;
+  for (;;) {
+    const std::ptrdiff_t count = ReadPiece(file, buffer, kReadPiece, 0, total);
+    if (count < 0) return false;
+    if (count == 0) break;
+    const auto size = static_cast<std::size_t>(count);
+    while (headSize < sizeof head && headSize < total + size) {
+      head[headSize] = buffer[headSize - total];
+      ++headSize;
     }
+    CountBreaks(buffer, size, lineFeeds, returns);
+    total += size;
   }
-  encoding = EncodingOf(head, headSize);
-  if (onLineCount) onLineCount(std::max(lineFeeds, returns) + 1);
+  survey.encoding = EncodingOf(head, headSize);
+  survey.bytes = total;
+  survey.lines = std::max(lineFeeds, returns) + 1;
+  return true;
+}
 
-  detail::InputFile file;
-  if (!file.Open(path)) return false;
-  if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE) {
-    // The host never writes UTF-16; such a file is decoded whole.
-    std::string bytes;
-    bytes.reserve(total);
-    for (std::ptrdiff_t count;
-         (count = ReadPiece(file, buffer.get(), kReadPiece, 1, bytes.size())) != 0;) {
-      if (count < 0) return false;
-      bytes.append(buffer.get(), static_cast<std::size_t>(count));
-    }
-    if (bytes.size() >= 2) {
-      detail::DecodeUtf16Lines(bytes.data() + 2, bytes.size() - 2,
-                               encoding == TextEncoding::Utf16BE, onLine);
-    }
-    return true;
+// The host never writes UTF-16; such a file is read whole and then decoded.
+bool DecodeUtf16File(detail::InputFile& file, char* buffer, const FileSurvey& survey,
+                     const TextLineSink& onLine) {
+  std::string bytes;
+  bytes.reserve(survey.bytes);
+  for (std::ptrdiff_t count; (count = ReadPiece(file, buffer, kReadPiece, 1, bytes.size())) != 0;) {
+    if (count < 0) return false;
+    bytes.append(buffer, static_cast<std::size_t>(count));
   }
+  if (bytes.size() >= 2) {
+    detail::DecodeUtf16Lines(bytes.data() + 2, bytes.size() - 2,
+                             survey.encoding == TextEncoding::Utf16BE, onLine);
+  }
+  return true;
+}
 
-  const bool utf8 = encoding == TextEncoding::Utf8Bom;
+// Code page or UTF-8 bytes, decoded a piece at a time: each line goes out as soon as its break
+// has been read, and only a line longer than the buffer makes it grow.
+bool DecodeByteFile(detail::InputFile& file, std::unique_ptr<char[]> buffer, bool utf8,
+                    const TextLineSink& onLine) {
   std::size_t capacity = kReadPiece;
   std::size_t used = 0;
   std::size_t begin = 0;
@@ -186,6 +189,25 @@ bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const Tex
     used -= begin;
     begin = 0;
   }
+}
+
+}  // namespace
+
+bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const TextLineSink& onLine,
+                   const std::function<void(std::size_t lines)>& onLineCount) {
+  // The file is read twice, a piece at a time, so that no copy of it is ever held whole: the
+  // first time proves it can be read to its end, the second time decodes it.
+  std::unique_ptr<char[]> buffer(new char[kReadPiece]);
+  FileSurvey survey;
+  if (!SurveyFile(path, buffer.get(), survey)) return false;
+  encoding = survey.encoding;
+  if (onLineCount) onLineCount(survey.lines);
+
+  detail::InputFile file;
+  if (!file.Open(path)) return false;
+  if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE)
+    return DecodeUtf16File(file, buffer.get(), survey, onLine);
+  return DecodeByteFile(file, std::move(buffer), encoding == TextEncoding::Utf8Bom, onLine);
 }
 
 LoadedText LoadTextFile(const std::u16string& path) {
