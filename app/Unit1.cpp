@@ -23,20 +23,28 @@ void TForm1::FormShow() {
   LabelM.Caption.clear();
   OKflag = false;
   JG = std::make_unique<TJGdata>();
-  // A file that cannot be read leaves the defaults, with no indicated point: OK then refuses.
-  JG->OpenTempFile(AppDir + u"JWC_TEMP.TXT");
+  // Without the host's file nothing can be drawn, and what keeps the host from writing it (a
+  // folder it may not write to) is for the user to mend before filling in the dialog.
+  util::LoadError hostFileError;
+  if (!JG->OpenTempFile(AppDir + u"JWC_TEMP.TXT", &hostFileError)) {
+    RefuseToStart(msg::HostFileNotRead(AppDir, hostFileError));
+    return;
+  }
   JG->S_Init();
   BuildTextTypeList();
   OpenDatFile();  // after the text types, so that its index for ComboBox3 finds them
   View.ModelToControls();
-  if (DatUnreadable) {
-    View.ShowConfirmMessage(msg::SettingsUnreadable(DatFile));
+  if (DatError.cause != util::LoadCause::None) {
+    RefuseToStart(msg::SettingsUnreadable(DatFile, DatError));
   } else if (util::FileIsPresent(DatFile) && Chain.HasChain()) {
     View.SetPosition(Fmx, Fmy);
-    return;
   } else {
-    View.ShowConfirmMessage(msg::kNoChain);
+    RefuseToStart(msg::kNoChain);
   }
+}
+
+void TForm1::RefuseToStart(const std::u16string& text) {
+  View.ShowConfirmMessage(text);
   View.Close();
 }
 

@@ -373,8 +373,8 @@ TEST_F(AddDimensionTest, ReversedPointMarkersAreProlongedByTheScaledDistance) {
 
 TEST_F(AddDimensionTest, UnusableInputsAreRefusedAndChangeNothing) {
   const char kNoPoint[] =
-      "Jw_cadから渡されたデータ（JWC_TEMP.TXT）を読み込めないか、指示点がありません。\n"
-      "Jw_cadで点を指示し直し、選択した図形が多いときは減らしてから、もう一度実行して下さい。";
+      "Jw_cadから渡されたデータ（JWC_TEMP.TXT）に指示点がありません。\n"
+      "Jw_cadの【その他】→【外部変形】でqv42.batを選び、追加する寸法線の端点を指示し直して下さい。";
   const char kNotFinite[] =
       "座標の値が大きすぎるため、寸法を計算出来ません。\n"
       "指示点と、前回作図した寸法線の位置を確かめて下さい。";
