@@ -84,8 +84,9 @@ std::u16string AnswerNotWritten(const std::u16string& toolFolder, const util::Sa
 }
 
 std::u16string SettingsNotSaved(const std::u16string& datFile, const util::SaveError& why) {
-  return u"寸法は作図しましたが、設定ファイル「" + datFile + u"」を保存出来ませんでした" +
-         CauseInBrackets(why) + u"。次回はこの寸法の前から続きます。\n" + Remedy(why) +
+  return u"作図データはJWC_TEMP.TXTに書き込みましたが、設定ファイル「" + datFile +
+         u"」を保存出来ませんでした" + CauseInBrackets(why) +
+         u"。次回はこの寸法の前から続きます。\n" + Remedy(why) +
          u"、Jw_cadで今回の作図を元に戻してから、もう一度実行して下さい。";
 }
 

@@ -146,6 +146,11 @@ TEST(FailureReportTest, TheBoxNamesTheCauseAndTheOneThingToDo) {
       const std::string first = text.substr(0, lineBreak);
       const std::string second = text.substr(lineBreak + 1);
       EXPECT_NE(first.find(failing == 0 ? "JWC_TEMP.TXT" : "qv41.dat"), std::string::npos);
+      if (failing == 1) {
+        // The host draws only once the box is closed: the box speaks of what the tool wrote.
+        EXPECT_EQ(first.rfind("作図データはJWC_TEMP.TXTに書き込みましたが、", 0), 0u) << first;
+        EXPECT_EQ(first.find("作図しました"), std::string::npos) << first;
+      }
       EXPECT_NE(first.find(c.what), std::string::npos) << first;
       EXPECT_EQ(second.rfind(c.remedy, 0), 0u) << second;
     }

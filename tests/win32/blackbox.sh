@@ -253,7 +253,7 @@ answer_lost() {  # answer_lost <cause>
     "$app_dir" "${1%%|*}" "${1#*|}"
 }
 settings_lost() {  # settings_lost <cause>
-  printf '寸法は作図しましたが、設定ファイル「%sqv41.dat」を保存出来ませんでした（%s）。次回はこの寸法の前から続きます。\n%s、Jw_cadで今回の作図を元に戻してから、もう一度実行して下さい。' \
+  printf '作図データはJWC_TEMP.TXTに書き込みましたが、設定ファイル「%sqv41.dat」を保存出来ませんでした（%s）。次回はこの寸法の前から続きます。\n%s、Jw_cadで今回の作図を元に戻してから、もう一度実行して下さい。' \
     "$app_dir" "${1%%|*}" "${1#*|}"
 }
 settings_unreadable="設定ファイル「${app_dir}qv41.dat」を読み込めませんでした（ほかのソフトがファイルを開いています）。
