@@ -1,5 +1,5 @@
 // The added dimension: from the nearer outer end of the chain to the indicated point, on the
-// chain's dimension line, always outward. Emits everything into JG's output buffer and writes it.
+// chain's dimension line, always outward. Emits everything into JG's output buffer.
 
 #include "app/AddedDimension.h"
 
@@ -18,7 +18,6 @@
 namespace {
 
 const char16_t kWorkingStatus[] = u"処理中です";
-const char16_t kWritingStatus[] = u"ファイル生成中です";
 
 // Text kind of the value text ("cs") and its base point (bottom left).
 constexpr int kValueTextKind = exchange::kDimensionTextKind;
@@ -70,7 +69,7 @@ ExtensionLine ExtensionLineOf(Point q, Point p3, double j, const DimOptions& dra
 }
 
 AddedDimensionOutcome Refused(AddedDimensionResult result, const char16_t* message) {
-  return AddedDimensionOutcome{result, message, {}};
+  return AddedDimensionOutcome{result, message};
 }
 
 /// The layer group's scale s and axis angle j the new dimension is drawn in.
@@ -229,7 +228,6 @@ void Emit(TJGdata& JG, const DimOptions& options, const DimensionDrawing& d, Poi
 }
 
 AddedDimensionOutcome Compute(const DimOptions& options, TJGdata& JG, ChainState& chain,
-                              const std::u16string& tempFilePath,
                               const std::function<void(const std::u16string&)>& setStatus) {
   // Without the point the user indicated there is nothing to measure to; the host's zeros in
   // its place would draw a dimension to the origin.
@@ -269,23 +267,17 @@ AddedDimensionOutcome Compute(const DimOptions& options, TJGdata& JG, ChainState
 
   if (setStatus) setStatus(kWorkingStatus);
   Emit(JG, options, drawing, a, b);
-  if (setStatus) setStatus(kWritingStatus);
-  util::SaveError why;
-  if (!JG.SaveTempFile(tempFilePath, &why))
-    return AddedDimensionOutcome{AddedDimensionResult::WriteFailed, {}, why};
-  return AddedDimensionOutcome{AddedDimensionResult::Done, {}, {}};
+  return AddedDimensionOutcome{AddedDimensionResult::Done, {}};
 }
 
 }  // namespace
 
 AddedDimensionOutcome AddDimension(const DimOptions& options, TJGdata& JG, ChainState& chain,
-                                   const std::u16string& tempFilePath,
                                    const std::function<void(const std::u16string&)>& setStatus) {
   try {
-    return Compute(options, JG, chain, tempFilePath, setStatus);
+    return Compute(options, JG, chain, setStatus);
   } catch (const std::bad_alloc&) {
-    // Out of memory while building the commands: the host's file was not replaced.
-    return AddedDimensionOutcome{
-        AddedDimensionResult::WriteFailed, {}, util::SaveError{util::SaveCause::OutOfMemory, {}}};
+    // Out of memory while building the commands: what the buffer holds is no whole answer.
+    return AddedDimensionOutcome{AddedDimensionResult::OutOfMemory, {}};
   }
 }

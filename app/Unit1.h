@@ -10,6 +10,7 @@
 #include "app/FormControls.h"
 #include "app/FormView.h"
 #include "util/LoadError.h"
+#include "util/SaveError.h"
 
 class TJGdata;
 
@@ -28,7 +29,7 @@ class TForm1 : public TForm1Controls {
   void Button1Click();
   /// Cancel: closes without confirming.
   void Button2Click();
-  /// Whenever the dialog closes: when confirmed, computes and writes JWC_TEMP.TXT, records the
+  /// Whenever the dialog closes: when confirmed, computes, writes JWC_TEMP.TXT, records the
   /// position and writes qv41.dat, and tells the user when either could not be written (then
   /// qv41.dat keeps the chain it had); in every case frees JG.
   void FormClose();
@@ -49,8 +50,13 @@ class TForm1 : public TForm1Controls {
   bool SaveDatFile(util::SaveError* err = nullptr);
   /// The close event of a confirmed run: computes, writes both files, tells what failed.
   void FinishConfirmedRun();
-  /// The computation; a failed write of the answer comes back with its cause.
-  AddedDimensionOutcome RunGaibuProc();
+  /// The computation: emits the dimension into JG and moves chain on, or shows its refusal.
+  AddedDimensionResult RunGaibuProc(ChainState& chain);
+  /// Writes JG's answer after a computation that emitted one; true (with why) when the host
+  /// will not get it. A refusal writes nothing and loses nothing.
+  bool AnswerLost(AddedDimensionResult result, util::SaveError& why);
+  /// Shows text in LabelM at once.
+  void ShowStatus(const std::u16string& text);
   void BuildTextTypeList();
   /// The start's refusal: the confirmation box, then the dialog closes with nothing written.
   void RefuseToStart(const std::u16string& text);
