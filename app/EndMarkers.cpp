@@ -22,7 +22,14 @@ constexpr std::array<double, 12> kPointFootprint = {
 
 long double Radians(long double degrees) { return degrees * util::kPi / 180; }
 
-double WrapBelow360(double angle) { return angle >= 360.0 ? angle - 360.0 : angle; }
+// The direction of a vector turned by add degrees, below 360. Summed and wrapped in extended
+// precision and rounded once: a sum past 360 rounded to a double first would lose the bits that
+// the smaller angle after the wrap can hold.
+double TurnedBelow360(double vectorAngle, long double add) {
+  long double angle = static_cast<long double>(vectorAngle) + add;
+  if (angle >= 360) angle -= 360;
+  return static_cast<double>(angle);
+}
 
 }  // namespace
 
@@ -41,10 +48,10 @@ bool MarkersReversed(const DimOptions& options, double s, double length) {
 }
 
 MarkerAngles EndMarkerAngles(double ax, double ay, double bx, double by, bool reversed) {
-  const double add = reversed ? 180.0 : 0.0;
+  const long double add = reversed ? 180 : 0;
   MarkerAngles a;
-  a.start = WrapBelow360(util::VectorAngleDeg(ax - bx, ay - by) + add);
-  a.end = WrapBelow360(util::VectorAngleDeg(bx - ax, by - ay) + add);
+  a.start = TurnedBelow360(util::VectorAngleDeg(ax - bx, ay - by), add);
+  a.end = TurnedBelow360(util::VectorAngleDeg(bx - ax, by - ay), add);
   return a;
 }
 

@@ -110,6 +110,20 @@ TEST(EndMarkerAnglesTest, OutwardThroughEachEndOrInwardWhenReversed) {
   }
 }
 
+TEST(EndMarkerAnglesTest, AReversedDirectionPastTheWrapIsRoundedOnce) {
+  // A dimension about 2.1 degrees off the x axis: the start end points at 182.09999999999982
+  // (the direction's double), reversed 362.09999999999982, which wraps. The turned direction is
+  // that double minus 180 exactly, rounded once (worked out in exact rational arithmetic); a sum
+  // rounded to a double before the wrap keeps only the bits a number above 256 holds and comes
+  // out as 2.0999999999997954, a different last digit in the answer.
+  const double bx = 999.3283937786563;
+  const double by = 36.64370870655627;
+  const MarkerAngles turned = EndMarkerAngles(0, 0, bx, by, true);
+  EXPECT_EQ(turned.start, 2.099999999999824);
+  const MarkerAngles outward = EndMarkerAngles(0, 0, bx, by, false);
+  EXPECT_EQ(outward.start, 182.09999999999982);
+}
+
 TEST(EmitEndMarkerTest, LineArrowStrokesOpenBackFromTheTip) {
   struct Case {
     const char* label;
