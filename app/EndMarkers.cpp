@@ -56,16 +56,17 @@ MarkerAngles EndMarkerAngles(double ax, double ay, double bx, double by, bool re
 }
 
 EndMarkerShape ShapeEndMarker(double qx, double qy, double angle, int kind, bool reversed,
-                              const DimOptions& options, double s) {
+                              const DimOptions& options, DrawingLength revOver, double s) {
   EndMarkerShape shape;
   shape.x = qx;
   shape.y = qy;
   shape.angle = angle;
-  if (reversed && options.RevOver > util::kGeomEpsilon) {
+  const double prolongation = revOver.Units();
+  if (reversed && prolongation > util::kGeomEpsilon) {
     const long double back = Radians(static_cast<long double>(angle) + 180);
     shape.prolonged = true;
-    shape.prolongation = {qx, qy, static_cast<double>(qx + options.RevOver * std::cos(back)),
-                          static_cast<double>(qy + options.RevOver * std::sin(back))};
+    shape.prolongation = {qx, qy, static_cast<double>(qx + prolongation * std::cos(back)),
+                          static_cast<double>(qy + prolongation * std::sin(back))};
   }
   if (kind == kLineArrow) {
     // The strokes start at the tip and run back against the marker direction, opening to
@@ -114,6 +115,6 @@ void EmitEndMarker(TJGdata& JG, const EndMarkerShape& shape) {
 }
 
 void EmitEndMarker(TJGdata& JG, double qx, double qy, double angle, int kind, bool reversed,
-                   const DimOptions& options, double s) {
-  EmitEndMarker(JG, ShapeEndMarker(qx, qy, angle, kind, reversed, options, s));
+                   const DimOptions& options, DrawingLength revOver, double s) {
+  EmitEndMarker(JG, ShapeEndMarker(qx, qy, angle, kind, reversed, options, revOver, s));
 }

@@ -20,7 +20,6 @@ DimOptions ArrowOptions() {
   o.ArrowLen = 3;
   o.ArrowAng = 15;
   o.MarkScale = 1;
-  o.RevOver = 2;
   return o;
 }
 
@@ -176,9 +175,8 @@ TEST(EmitEndMarkerTest, LineArrowStrokesOpenBackFromTheTip) {
     SCOPED_TRACE(c.label);
     TJGdata jg;
     jg.S_Init();
-    DimOptions o = ArrowOptions();
-    o.RevOver = c.revOver;
-    EmitEndMarker(jg, c.qx, c.qy, c.angle, 0, c.reversed, o, 1);
+    EmitEndMarker(jg, c.qx, c.qy, c.angle, 0, c.reversed, ArrowOptions(), DrawingLength(c.revOver),
+                  1);
     ExpectLines(EmittedLines(jg), c.expected);
   }
 }
@@ -188,10 +186,10 @@ TEST(EmitEndMarkerTest, ArrowLengthScalesButPointMarkerScaleGoesUnscaled) {
   jg.S_Init();
   DimOptions o = ArrowOptions();
   o.MarkScale = 2;
-  o.RevOver = 200;  // already a drawing length
-  EmitEndMarker(jg, 0, 0, 180, 0, false, o, 100);
-  EmitEndMarker(jg, 1000, 0, 180, 5, true, o, 100);
-  EmitEndMarker(jg, 1000, 0, 90, 11, false, o, 100);
+  const DrawingLength revOver(200);  // a drawing length: not scaled again
+  EmitEndMarker(jg, 0, 0, 180, 0, false, o, revOver, 100);
+  EmitEndMarker(jg, 1000, 0, 180, 5, true, o, revOver, 100);
+  EmitEndMarker(jg, 1000, 0, 90, 11, false, o, revOver, 100);
   ExpectLines(EmittedLines(jg),
               {"z3", "~0 0 289.7777 77.6457", "z3", "~0 0 289.7777 -77.6457", "z3",
                "~1000 0 1200 0", "z3", "pt 1000 0 2 180 5", "z3", "pt 1000 0 2 90 11"});
