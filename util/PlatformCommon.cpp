@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -372,8 +374,12 @@ WriteStop WriteTextLines(const std::vector<std::u16string>& lines, bool utf8,
     }
     writer.Flush();
     return writer.Stop();
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
     // Out of memory while encoding: the write fails like any other.
+    return WriteStop::Memory;
+  } catch (const std::length_error&) {
+    // A line whose encoding is longer than a string can hold: memory by another name. Nothing
+    // else here throws (the platforms' sinks report their failures as results).
     return WriteStop::Memory;
   }
 }
