@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # qv42.exe used as a person uses it: started under Wine on a virtual screen in a tool folder whose
 # name has Japanese characters and a blank, keys pressed with xdotool. Checks what the tool leaves
-# in its folder, byte for byte, and saves screenshots of the dialog and of a message box.
+# in its folder, byte for byte, and saves screenshots of the dialog and of its message boxes.
 #
 # Then the faults of the real system after the dialog opened (a read-only folder, a full disk, a
 # file held by another program, a file replaced by a folder): each box read back, both files
@@ -377,16 +377,17 @@ fault_run "qv41.dat held open without sharing" 'hold_file qv41.dat' \
   "$plain" "$(settings_lost "$cause_held")" after before
 release
 
-# start_refused <label> <expected text>: the tool, started now, refuses in a box before any
-# dialog; Enter ends it, and neither file is touched.
+# start_refused <label> <expected text> [screenshot]: the tool, started now, refuses in a box
+# before any dialog; Enter ends it, and neither file is touched.
 start_refused() {
-  local label="$1" expected="$2" text box
+  local label="$1" expected="$2" picture="${3:-}" text box
   start_tool
   text="$(cd "$work" && "$WINE" "$helper" box "確認" 2>/dev/null)"
   check "$label: the box names the file and the cause" [ "$text" = "$expected" ]
   [ "$text" = "$expected" ] || printf '  box text: %s\n' "$text"
   check "$label: no dialog behind the box" [ "$(windows_named "$title")" -eq 0 ]
   box="$(window "確認")"
+  [ -n "$box" ] && [ -n "$picture" ] && shot "$box" "$picture"
   [ -n "$box" ] && press "$box" Return
   check "$label: the tool ends" ended "$tool_pid"
   release
@@ -431,7 +432,7 @@ fault_run "read-only qv41.dat" 'chmod a-w "$tool/qv41.dat"' "$plain" \
 # The host's file missing (the host could not write into the folder): told at once, before
 # the dialog; nothing is written or created.
 prepare right_side qv41.dat
-start_refused "JWC_TEMP.TXT missing" "$host_file_missing"
+start_refused "JWC_TEMP.TXT missing" "$host_file_missing" host-file-missing.png
 check "JWC_TEMP.TXT missing: none created" absent "$tool/JWC_TEMP.TXT"
 echo "faults: $fault_table"
 
