@@ -35,8 +35,7 @@ constexpr CauseText<util::LoadCause> kLoadFaults[] = {
 // A cause the tool cannot name: the system's words, and the usual suspects to check.
 constexpr FaultText kUnknownSaveFault = {nullptr,
                                          u"フォルダが読み取り専用でないか、ディスクに空きがあるか、"
-                                         u"ほかのソフトがファイルを開いていないか"
-                                         u"を確かめ"};
+                                         u"ほかのソフトがファイルを開いていないかを確かめ"};
 constexpr FaultText kUnknownLoadFault = {
     nullptr, u"ほかのソフトがファイルを開いていないか、ファイルを読み取る許可があるかを確かめ"};
 
@@ -99,11 +98,12 @@ std::u16string HostFileNotRead(const std::u16string& toolFolder, const util::Loa
   if (why.cause == util::LoadCause::Missing) {
     // The host writes its file before it starts the tool; when it is not there, the host could
     // not write into this folder (it says nothing of it itself).
-    return u"Jw_cadからのデータ（JWC_TEMP.TXT）が「" + toolFolder +
-           u"」にありません。Jw_cadがこのフォルダにファイルを書き込めなかったため、寸法を作図出来"
-           u"ません。\n"
-           u"qv41とqv42のファイルを、Jw_cadが書き込めるフォルダ（読み取り専用でなく、Program "
-           u"Filesの下でもないフォルダ）に移してから、もう一度実行して下さい。";
+    return u"Jw_cadからのデータ（JWC_TEMP.TXT）が「" + toolFolder + u"」にありません。" +
+           u"Jw_cadがこのフォルダにファイルを書き込めなかったため、"
+           u"寸法を作図出来ません。\n"
+           u"qv41とqv42のファイルを、Jw_cadが書き込めるフォルダ"
+           u"（読み取り専用でなく、Program Filesの下でもないフォルダ）"
+           u"に移してから、もう一度実行して下さい。";
   }
   return u"Jw_cadからのデータ「" + toolFolder +
          u"JWC_TEMP.TXT」を読み込めなかったため、寸法を作図出来ません" + CauseInBrackets(why) +
