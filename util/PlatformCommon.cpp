@@ -231,8 +231,10 @@ bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const Tex
   // first time proves it can be read to its end, the second time decodes it.
   std::unique_ptr<char[]> buffer(new char[kReadPiece]);
   FileSurvey survey;
-  PassReader proving(0);
-  if (!SurveyFile(proving, path, buffer.get(), survey)) return Failed(err, proving.Error());
+  {
+    PassReader proving(0);  // closed before the file is opened again
+    if (!SurveyFile(proving, path, buffer.get(), survey)) return Failed(err, proving.Error());
+  }
   encoding = survey.encoding;
   if (onLineCount) onLineCount(survey.lines);
 
