@@ -1,5 +1,5 @@
 // The added dimension: from the nearer outer end of the chain to the indicated point, on the
-// chain's dimension line, always outward. Emits everything into JG's output buffer and writes it.
+// chain's dimension line, always outward. Emits everything into JG's output buffer.
 
 #include "app/AddedDimension.h"
 
@@ -9,6 +9,7 @@
 
 #include "app/DimText.h"
 #include "app/DimensionAttr.h"
+#include "app/DrawingLength.h"
 #include "app/EndMarkers.h"
 #include "app/Messages.h"
 #include "exchange/ArgumentCodes.h"
@@ -18,7 +19,6 @@
 namespace {
 
 const char16_t kWorkingStatus[] = u"処理中です";
-const char16_t kWritingStatus[] = u"ファイル生成中です";
 
 // Text kind of the value text ("cs") and its base point (bottom left).
 constexpr int kValueTextKind = exchange::kDimensionTextKind;
@@ -61,16 +61,16 @@ struct ExtensionLine {
 
 /// Extension line of the measured point q: from pointGap off q to extOver beyond the dimension
 /// line, on the side of q where the dimension line lies (the positive side when q is on it).
-ExtensionLine ExtensionLineOf(Point q, Point p3, double j, const DimOptions& drawing) {
+ExtensionLine ExtensionLineOf(Point q, Point p3, double j, const DrawingDistances& lengths) {
   const double y3 = ToLocal(p3, q, j).y;
   const double h = y3 - q.y;
   const double sgn = h >= 0.0 ? 1.0 : -1.0;
-  return ExtensionLine{FromLocal(Point{q.x, q.y + sgn * drawing.PointGap}, q, j),
-                       FromLocal(Point{q.x, y3 + sgn * drawing.ExtOver}, q, j)};
+  return ExtensionLine{FromLocal(Point{q.x, q.y + sgn * lengths.PointGap.Units()}, q, j),
+                       FromLocal(Point{q.x, y3 + sgn * lengths.ExtOver.Units()}, q, j)};
 }
 
 AddedDimensionOutcome Refused(AddedDimensionResult result, const char16_t* message) {
-  return AddedDimensionOutcome{result, message, {}};
+  return AddedDimensionOutcome{result, message};
 }
 
 /// The layer group's scale s and axis angle j the new dimension is drawn in.
@@ -163,11 +163,7 @@ struct DimensionDrawing {
 DimensionDrawing DrawingOf(const DimOptions& options, const TJGdata& JG, const Frame& f, Point p1,
                            Point p2, Point p3, Point a, Point b, double length, bool leftSide,
                            double previousAxis) {
-  DimOptions drawing = options;
-  drawing.TextGap = options.TextGap * f.s;
-  drawing.PointGap = options.PointGap * f.s;
-  drawing.ExtOver = options.ExtOver * f.s;
-  drawing.RevOver = options.RevOver * f.s;
+  const DrawingDistances lengths = DistancesAt(options, f.s);
 
   DimensionDrawing d;
   // The old end already carries the previous dimension's extension line, unless the axis has
@@ -176,18 +172,20 @@ DimensionDrawing DrawingOf(const DimOptions& options, const TJGdata& JG, const F
       std::fabs(util::NormalizeAngle(f.j - previousAxis)) <= util::kGeomEpsilon;
   d.startExtension = leftSide || !axisUnchanged;
   d.endExtension = !leftSide || !axisUnchanged;
-  if (d.startExtension) d.startLine = ExtensionLineOf(p1, p3, f.j, drawing);
-  if (d.endExtension) d.endLine = ExtensionLineOf(p2, p3, f.j, drawing);
+  if (d.startExtension) d.startLine = ExtensionLineOf(p1, p3, f.j, lengths);
+  if (d.endExtension) d.endLine = ExtensionLineOf(p2, p3, f.j, lengths);
 
   d.style = SelectDimTextStyle(options.TextStyle, JG);
   d.text = MakeDimText(length, options);
   d.place =
-      PlaceDimText(a.x, a.y, b.x, b.y, d.text, d.style.W, d.style.D, f.s, f.j, drawing.TextGap);
+      PlaceDimText(a.x, a.y, b.x, b.y, d.text, d.style.W, d.style.D, f.s, f.j, lengths.TextGap);
 
-  const bool reversed = MarkersReversed(drawing, f.s, length);
+  const bool reversed = MarkersReversed(options, f.s, length);
   const MarkerAngles angles = EndMarkerAngles(a.x, a.y, b.x, b.y, reversed);
-  d.startMarker = ShapeEndMarker(a.x, a.y, angles.start, options.StartKind, reversed, drawing, f.s);
-  d.endMarker = ShapeEndMarker(b.x, b.y, angles.end, options.EndKind, reversed, drawing, f.s);
+  d.startMarker = ShapeEndMarker(a.x, a.y, angles.start, options.StartKind, reversed, options,
+                                 lengths.RevOver, f.s);
+  d.endMarker = ShapeEndMarker(b.x, b.y, angles.end, options.EndKind, reversed, options,
+                               lengths.RevOver, f.s);
   return d;
 }
 
@@ -229,7 +227,6 @@ void Emit(TJGdata& JG, const DimOptions& options, const DimensionDrawing& d, Poi
 }
 
 AddedDimensionOutcome Compute(const DimOptions& options, TJGdata& JG, ChainState& chain,
-                              const std::u16string& tempFilePath,
                               const std::function<void(const std::u16string&)>& setStatus) {
   // Without the point the user indicated there is nothing to measure to; the host's zeros in
   // its place would draw a dimension to the origin.
@@ -269,23 +266,17 @@ AddedDimensionOutcome Compute(const DimOptions& options, TJGdata& JG, ChainState
 
   if (setStatus) setStatus(kWorkingStatus);
   Emit(JG, options, drawing, a, b);
-  if (setStatus) setStatus(kWritingStatus);
-  util::SaveError why;
-  if (!JG.SaveTempFile(tempFilePath, &why))
-    return AddedDimensionOutcome{AddedDimensionResult::WriteFailed, {}, why};
-  return AddedDimensionOutcome{AddedDimensionResult::Done, {}, {}};
+  return AddedDimensionOutcome{AddedDimensionResult::Done, {}};
 }
 
 }  // namespace
 
 AddedDimensionOutcome AddDimension(const DimOptions& options, TJGdata& JG, ChainState& chain,
-                                   const std::u16string& tempFilePath,
                                    const std::function<void(const std::u16string&)>& setStatus) {
   try {
-    return Compute(options, JG, chain, tempFilePath, setStatus);
+    return Compute(options, JG, chain, setStatus);
   } catch (const std::bad_alloc&) {
-    // Out of memory while building the commands: the host's file was not replaced.
-    return AddedDimensionOutcome{
-        AddedDimensionResult::WriteFailed, {}, util::SaveError{util::SaveCause::OutOfMemory, {}}};
+    // Out of memory while building the commands: what the buffer holds is no whole answer.
+    return AddedDimensionOutcome{AddedDimensionResult::OutOfMemory, {}};
   }
 }

@@ -6,14 +6,13 @@
 #include <string>
 
 #include "app/DimOptions.h"
-#include "util/SaveError.h"
 
 class TJGdata;
 
 enum class AddedDimensionResult {
-  Done,               ///< commands emitted and the exchange file written
-  WriteFailed,        ///< commands emitted, but the exchange file could not be replaced (the host
-                      ///< keeps its own, so nothing is drawn); the chain was moved all the same
+  Done,               ///< commands emitted into JG's output buffer, ready to be written
+  OutOfMemory,        ///< memory ran out while emitting: the buffer is incomplete and must not be
+                      ///< written; the chain was moved all the same
   RefusedInside,      ///< the indicated point lies on the chain: nothing emitted, chain unchanged
   RefusedZeroLength,  ///< nothing emitted, but the chain already ends at the indicated point
   RefusedNoPoint,     ///< JG holds no indicated point 1: nothing emitted, chain unchanged
@@ -24,17 +23,14 @@ struct AddedDimensionOutcome {
   AddedDimensionResult result = AddedDimensionResult::Done;
   /// For a refusal, the text of the confirmation box to show; empty otherwise.
   std::u16string message;
-  /// For WriteFailed, why the exchange file could not be written.
-  util::SaveError saveError;
 };
 
-/// Adds one dimension to the chain, from its nearer outer end to indicated point 1 of JG, and
-/// writes JG's output buffer to tempFilePath. When the dimension is drawn, refused for its zero
-/// length, or its answer could not be written, the chain is moved on: its outer ends (left first)
-/// and its line point in the current scale, with plg, psc and pjk set to JG's layer group, that
-/// group's scale as the host states it, and the axis angle. Any other refusal leaves it as it was.
-/// setStatus receives the progress texts for the status label and must repaint it at once; it
-/// may be empty. Never throws.
+/// Adds one dimension to the chain, from its nearer outer end to indicated point 1 of JG, as
+/// commands in JG's output buffer; writing the answer is the caller's. When the dimension is
+/// emitted, refused for its zero length, or memory ran out, the chain is moved on: its outer ends
+/// (left first) and its line point in the current scale, with plg, psc and pjk set to JG's layer
+/// group, that group's scale as the host states it, and the axis angle. Any other refusal leaves it
+/// as it was. setStatus receives the progress texts for the status label and must repaint it at
+/// once; it may be empty. Never throws.
 AddedDimensionOutcome AddDimension(const DimOptions& options, TJGdata& JG, ChainState& chain,
-                                   const std::u16string& tempFilePath,
                                    const std::function<void(const std::u16string&)>& setStatus);

@@ -10,7 +10,8 @@ struct TForm1Controls;
 
 /// The dialog's values as the computation reads them. Numbers come from the edit boxes through
 /// TextToFloat (so an unreadable entry is 0); kinds and indices are the controls' item indices.
-/// Lengths are paper millimetres here; the computation turns them into drawing lengths. The
+/// Lengths are paper millimetres here (DistancesAt in DrawingLength.h gives them as drawing
+/// lengths; MarkerFootprint and the markers scale ArrowLen themselves). The
 /// members start empty (zero, false, no text): the dialog's defaults are its controls' designed
 /// values, which DesignedOptions() reads.
 struct DimOptions {

@@ -64,12 +64,12 @@ double DimTextAngle(double j) {
 
 DimTextPlacement PlaceDimText(double ax, double ay, double bx, double by,
                               const std::u16string& text, double w, double d, double s, double j,
-                              double textGap) {
+                              DrawingLength textGap) {
   const double theta = DimTextAngle(j);
   const double width = util::TextWidthEstimate(text, w, d);
   double ox = 0.0;
   double oy = 0.0;
-  util::RotatePoint(-width * s / 2.0, textGap, 0.0, 0.0, theta, ox, oy);
+  util::RotatePoint(-width * s / 2.0, textGap.Units(), 0.0, 0.0, theta, ox, oy);
   DimTextPlacement p;
   p.tx = static_cast<double>((static_cast<long double>(ax) + bx) / 2 + ox);
   p.ty = static_cast<double>((static_cast<long double>(ay) + by) / 2 + oy);

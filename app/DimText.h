@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/DimOptions.h"
+#include "app/DrawingLength.h"
 
 class TJGdata;
 
@@ -33,12 +34,12 @@ DimTextStyle SelectDimTextStyle(int textStyle, const TJGdata& JG);
 /// suffix of nothing but blanks and control characters adds nothing.
 std::u16string MakeDimText(double L, const DimOptions& options);
 
-/// Centres the text over the dimension line AB, textGap (drawing length) towards the reader's
+/// Centres the text over the dimension line AB, textGap towards the reader's
 /// upper side, turned so that it never reads upside down for the axis angle j. w and d are the
 /// text type's width and spacing (paper mm), s the layer group's scale.
 DimTextPlacement PlaceDimText(double ax, double ay, double bx, double by,
                               const std::u16string& text, double w, double d, double s, double j,
-                              double textGap);
+                              DrawingLength textGap);
 
 /// The reading direction of the value text for axis angle j, degrees in [0, 90] or (270, 360).
 double DimTextAngle(double j);

@@ -22,7 +22,14 @@ constexpr std::array<double, 12> kPointFootprint = {
 
 long double Radians(long double degrees) { return degrees * util::kPi / 180; }
 
-double WrapBelow360(double angle) { return angle >= 360.0 ? angle - 360.0 : angle; }
+// The direction of a vector turned by add degrees, below 360. Summed and wrapped in extended
+// precision and rounded once: a sum past 360 rounded to a double first would lose the bits that
+// the smaller angle after the wrap can hold.
+double TurnedBelow360(double vectorAngle, long double add) {
+  long double angle = static_cast<long double>(vectorAngle) + add;
+  if (angle >= 360) angle -= 360;
+  return static_cast<double>(angle);
+}
 
 }  // namespace
 
@@ -41,24 +48,25 @@ bool MarkersReversed(const DimOptions& options, double s, double length) {
 }
 
 MarkerAngles EndMarkerAngles(double ax, double ay, double bx, double by, bool reversed) {
-  const double add = reversed ? 180.0 : 0.0;
+  const long double add = reversed ? 180 : 0;
   MarkerAngles a;
-  a.start = WrapBelow360(util::VectorAngleDeg(ax - bx, ay - by) + add);
-  a.end = WrapBelow360(util::VectorAngleDeg(bx - ax, by - ay) + add);
+  a.start = TurnedBelow360(util::VectorAngleDeg(ax - bx, ay - by), add);
+  a.end = TurnedBelow360(util::VectorAngleDeg(bx - ax, by - ay), add);
   return a;
 }
 
 EndMarkerShape ShapeEndMarker(double qx, double qy, double angle, int kind, bool reversed,
-                              const DimOptions& options, double s) {
+                              const DimOptions& options, DrawingLength revOver, double s) {
   EndMarkerShape shape;
   shape.x = qx;
   shape.y = qy;
   shape.angle = angle;
-  if (reversed && options.RevOver > util::kGeomEpsilon) {
+  const double prolongation = revOver.Units();
+  if (reversed && prolongation > util::kGeomEpsilon) {
     const long double back = Radians(static_cast<long double>(angle) + 180);
     shape.prolonged = true;
-    shape.prolongation = {qx, qy, static_cast<double>(qx + options.RevOver * std::cos(back)),
-                          static_cast<double>(qy + options.RevOver * std::sin(back))};
+    shape.prolongation = {qx, qy, static_cast<double>(qx + prolongation * std::cos(back)),
+                          static_cast<double>(qy + prolongation * std::sin(back))};
   }
   if (kind == kLineArrow) {
     // The strokes start at the tip and run back against the marker direction, opening to
@@ -107,6 +115,6 @@ void EmitEndMarker(TJGdata& JG, const EndMarkerShape& shape) {
 }
 
 void EmitEndMarker(TJGdata& JG, double qx, double qy, double angle, int kind, bool reversed,
-                   const DimOptions& options, double s) {
-  EmitEndMarker(JG, ShapeEndMarker(qx, qy, angle, kind, reversed, options, s));
+                   const DimOptions& options, DrawingLength revOver, double s) {
+  EmitEndMarker(JG, ShapeEndMarker(qx, qy, angle, kind, reversed, options, revOver, s));
 }

@@ -4,6 +4,7 @@
 // inward from outside, and the dimension line is prolonged beyond each end.
 
 #include "app/DimOptions.h"
+#include "app/DrawingLength.h"
 
 class TJGdata;
 
@@ -45,10 +46,10 @@ struct EndMarkerShape {
   int code = 0;  ///< point marker code (the kind)
 };
 
-/// The group of one end at (qx, qy). options.RevOver must already be a drawing length;
-/// ArrowLen is paper mm and is scaled by s here; MarkScale goes to the host unscaled.
+/// The group of one end at (qx, qy), prolonged by revOver when reversed. The options' ArrowLen
+/// is paper mm and is scaled by s here; MarkScale goes to the host unscaled.
 EndMarkerShape ShapeEndMarker(double qx, double qy, double angle, int kind, bool reversed,
-                              const DimOptions& options, double s);
+                              const DimOptions& options, DrawingLength revOver, double s);
 
 /// Whether every coordinate of the shape is a finite number.
 bool ShapeIsFinite(const EndMarkerShape& shape);
@@ -58,4 +59,4 @@ void EmitEndMarker(TJGdata& JG, const EndMarkerShape& shape);
 
 /// ShapeEndMarker, then EmitEndMarker.
 void EmitEndMarker(TJGdata& JG, double qx, double qy, double angle, int kind, bool reversed,
-                   const DimOptions& options, double s);
+                   const DimOptions& options, DrawingLength revOver, double s);

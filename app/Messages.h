@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "util/LoadError.h"
 #include "util/SaveError.h"
 
 namespace msg {
@@ -21,11 +22,11 @@ inline constexpr char16_t kInsideChain[] =
 /// Computation, confirmation box: the new dimension would have no length.
 inline constexpr char16_t kZeroLength[] = u"寸法が「0」になりますので作図出来ません";
 
-/// Computation, confirmation box: the host's file could not be read (missing, locked, not
-/// text, too large for the memory) or holds no indicated point 1.
+/// Computation, confirmation box: the host's file was read but holds no indicated point 1 (an
+/// old answer, or a BAT that asks for no point).
 inline constexpr char16_t kNoIndicatedPoint[] =
-    u"Jw_cadから渡されたデータ（JWC_TEMP.TXT）を読み込めないか、指示点がありません。\n"
-    u"Jw_cadで点を指示し直し、選択した図形が多いときは減らしてから、もう一度実行して下さい。";
+    u"Jw_cadから渡されたデータ（JWC_TEMP.TXT）に指示点がありません。\n"
+    u"Jw_cadの【その他】→【外部変形】でqv42.batを選び、追加する寸法線の端点を指示し直して下さい。";
 
 /// Computation, confirmation box: a point, length or place left the range of numbers.
 inline constexpr char16_t kNotFinite[] =
@@ -36,12 +37,18 @@ inline constexpr char16_t kNotFinite[] =
 /// its trailing separator) for the reason why; nothing will be drawn.
 std::u16string AnswerNotWritten(const std::u16string& toolFolder, const util::SaveError& why);
 
-/// Close, plain box: the answer was written, but the settings file datFile was not saved for
-/// the reason why, so it still holds the chain without this dimension.
+/// Close, plain box: the answer was written (the host draws it once the box is closed), but the
+/// settings file datFile was not saved for the reason why, so it still holds the chain without
+/// this dimension.
 std::u16string SettingsNotSaved(const std::u16string& datFile, const util::SaveError& why);
 
-/// Start, confirmation box: the settings file datFile exists but could not be read.
-std::u16string SettingsUnreadable(const std::u16string& datFile);
+/// Start, confirmation box: the settings file datFile exists but could not be read, for the
+/// reason why.
+std::u16string SettingsUnreadable(const std::u16string& datFile, const util::LoadError& why);
+
+/// Start, confirmation box: the host's file in toolFolder (with its trailing separator) is not
+/// there (the host could not write it into the folder) or could not be read for the reason why.
+std::u16string HostFileNotRead(const std::u16string& toolFolder, const util::LoadError& why);
 
 /// Last resort, plain box: a fault nothing else caught ends the tool.
 inline constexpr char16_t kUnexpectedEnd[] =

@@ -125,12 +125,12 @@ std::u16string DatLineValue(std::u16string text) { return util::OneLineText(text
 
 void TForm1::OpenDatFile() {
   Chain = Chain.WithoutFrame();
-  DatUnreadable = false;
+  DatError = util::LoadError{};
   if (!util::FileIsPresent(DatFile)) return;
   try {
     const util::LoadedText file = util::LoadTextFile(DatFile);
     if (!file.ok) {
-      DatUnreadable = true;
+      DatError = file.error;
       return;
     }
     // A short file is read as far as it goes; what it lacks keeps its designed default.
@@ -140,7 +140,7 @@ void TForm1::OpenDatFile() {
   } catch (const std::bad_alloc&) {
     // A file too big for the memory reads as one that cannot be read: no chain from it.
     Chain = ChainState();
-    DatUnreadable = true;
+    DatError = util::LoadError{util::LoadCause::OutOfMemory, {}};
   }
 }
 

@@ -13,6 +13,12 @@
 #include "util/Platform.h"
 #include "util/Text.h"
 
+namespace {
+
+const char16_t kWritingStatus[] = u"ファイル生成中です";
+
+}  // namespace
+
 TForm1::TForm1(TForm1View& view) : View(view) {}
 
 TForm1::~TForm1() = default;
@@ -23,20 +29,28 @@ void TForm1::FormShow() {
   LabelM.Caption.clear();
   OKflag = false;
   JG = std::make_unique<TJGdata>();
-  // A file that cannot be read leaves the defaults, with no indicated point: OK then refuses.
-  JG->OpenTempFile(AppDir + u"JWC_TEMP.TXT");
+  // Without the host's file nothing can be drawn, and what keeps the host from writing it (a
+  // folder it may not write to) is for the user to mend before filling in the dialog.
+  util::LoadError hostFileError;
+  if (!JG->OpenTempFile(AppDir + u"JWC_TEMP.TXT", &hostFileError)) {
+    RefuseToStart(msg::HostFileNotRead(AppDir, hostFileError));
+    return;
+  }
   JG->S_Init();
   BuildTextTypeList();
   OpenDatFile();  // after the text types, so that its index for ComboBox3 finds them
   View.ModelToControls();
-  if (DatUnreadable) {
-    View.ShowConfirmMessage(msg::SettingsUnreadable(DatFile));
+  if (DatError.cause != util::LoadCause::None) {
+    RefuseToStart(msg::SettingsUnreadable(DatFile, DatError));
   } else if (util::FileIsPresent(DatFile) && Chain.HasChain()) {
     View.SetPosition(Fmx, Fmy);
-    return;
   } else {
-    View.ShowConfirmMessage(msg::kNoChain);
+    RefuseToStart(msg::kNoChain);
   }
+}
+
+void TForm1::RefuseToStart(const std::u16string& text) {
+  View.ShowConfirmMessage(text);
   View.Close();
 }
 
@@ -116,37 +130,51 @@ void TForm1::FormClose() {
 
 void TForm1::FinishConfirmedRun() {
   View.ControlsToModel();
-  const AddedDimensionOutcome outcome = RunGaibuProc();
-  const AddedDimensionResult result = outcome.result;
-  // Without the host's data the run never began: both files stay as they are.
+  ChainState moved = Chain;
+  const AddedDimensionResult result = RunGaibuProc(moved);
+  // Without the host's point the run never began: both files stay as they are.
   if (result == AddedDimensionResult::RefusedNoPoint) return;
+  util::SaveError answerError;
+  const bool answerLost = AnswerLost(result, answerError);
+  // The chain moves on only with an answer the host gets, or with a zero-length refusal, whose
+  // indicated point is the chain's end already: an answer the host never gets must not leave
+  // qv41.dat continuing from a dimension that is not in the drawing.
+  if ((result == AddedDimensionResult::Done && !answerLost) ||
+      result == AddedDimensionResult::RefusedZeroLength) {
+    Chain = moved;
+  }
   View.GetPosition(Fmx, Fmy);
   util::SaveError settingsError;
   const bool settingsSaved = SaveDatFile(&settingsError);
   // One message at most, once both files have their fate: a lost answer matters more than
   // settings that could not follow it (the settings then still hold the chain as it was).
-  if (result == AddedDimensionResult::WriteFailed) {
-    View.ShowPlainMessage(msg::AnswerNotWritten(AppDir, outcome.saveError));
+  if (answerLost) {
+    View.ShowPlainMessage(msg::AnswerNotWritten(AppDir, answerError));
   } else if (result == AddedDimensionResult::Done && !settingsSaved) {
     View.ShowPlainMessage(msg::SettingsNotSaved(DatFile, settingsError));
   }
 }
 
-AddedDimensionOutcome TForm1::RunGaibuProc() {
+AddedDimensionResult TForm1::RunGaibuProc(ChainState& chain) {
   const DimOptions options = OptionsFromControls(*this);
-  ChainState chain = Chain;
-  const AddedDimensionOutcome outcome = AddDimension(options, *JG, chain, AppDir + u"JWC_TEMP.TXT",
-                                                     [this](const std::u16string& text) {
-                                                       LabelM.Caption = text;
-                                                       View.RepaintLabelM();
-                                                     });
-  // The chain moves on only with a drawn dimension, or with a zero-length refusal, whose
-  // indicated point is the chain's end already: an answer the host never gets must not leave
-  // qv41.dat continuing from a dimension that is not in the drawing.
-  if (outcome.result == AddedDimensionResult::Done ||
-      outcome.result == AddedDimensionResult::RefusedZeroLength) {
-    Chain = chain;
-  }
+  const AddedDimensionOutcome outcome =
+      AddDimension(options, *JG, chain, [this](const std::u16string& text) { ShowStatus(text); });
   if (!outcome.message.empty()) View.ShowConfirmMessage(outcome.message);
-  return outcome;
+  return outcome.result;
+}
+
+bool TForm1::AnswerLost(AddedDimensionResult result, util::SaveError& why) {
+  if (result == AddedDimensionResult::OutOfMemory) {
+    // The buffer holds no whole answer; the host's file stays as it was.
+    why = util::SaveError{util::SaveCause::OutOfMemory, {}};
+    return true;
+  }
+  if (result != AddedDimensionResult::Done) return false;  // a refusal: nothing to write
+  ShowStatus(kWritingStatus);
+  return !JG->SaveTempFile(AppDir + u"JWC_TEMP.TXT", &why);
+}
+
+void TForm1::ShowStatus(const std::u16string& text) {
+  LabelM.Caption = text;
+  View.RepaintLabelM();
 }

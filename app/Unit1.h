@@ -9,6 +9,8 @@
 #include "app/AddedDimension.h"
 #include "app/FormControls.h"
 #include "app/FormView.h"
+#include "util/LoadError.h"
+#include "util/SaveError.h"
 
 class TJGdata;
 
@@ -20,13 +22,14 @@ class TForm1 : public TForm1Controls {
   TForm1& operator=(const TForm1&) = delete;
 
   /// Once, when the dialog is first shown: reads JWC_TEMP.TXT and qv41.dat, fills the controls,
-  /// places the window, or refuses and closes it when qv41.dat holds no chain.
+  /// places the window; or refuses and closes it when JWC_TEMP.TXT is missing or unreadable
+  /// (before anything else), or qv41.dat cannot be read or holds no chain.
   void FormShow();
   /// OK: runs the thirteen checks; the first failure is reported and focused, else closes.
   void Button1Click();
   /// Cancel: closes without confirming.
   void Button2Click();
-  /// Whenever the dialog closes: when confirmed, computes and writes JWC_TEMP.TXT, records the
+  /// Whenever the dialog closes: when confirmed, computes, writes JWC_TEMP.TXT, records the
   /// position and writes qv41.dat, and tells the user when either could not be written (then
   /// qv41.dat keeps the chain it had); in every case frees JG.
   void FormClose();
@@ -47,17 +50,24 @@ class TForm1 : public TForm1Controls {
   bool SaveDatFile(util::SaveError* err = nullptr);
   /// The close event of a confirmed run: computes, writes both files, tells what failed.
   void FinishConfirmedRun();
-  /// The computation; a failed write of the answer comes back with its cause.
-  AddedDimensionOutcome RunGaibuProc();
+  /// The computation: emits the dimension into JG and moves chain on, or shows its refusal.
+  AddedDimensionResult RunGaibuProc(ChainState& chain);
+  /// Writes JG's answer after a computation that emitted one; true (with why) when the host
+  /// will not get it. A refusal writes nothing and loses nothing.
+  bool AnswerLost(AddedDimensionResult result, util::SaveError& why);
+  /// Shows text in LabelM at once.
+  void ShowStatus(const std::u16string& text);
   void BuildTextTypeList();
+  /// The start's refusal: the confirmation box, then the dialog closes with nothing written.
+  void RefuseToStart(const std::u16string& text);
 
   TForm1View& View;
 
   std::u16string AppDir;   ///< folder of the executable, with its trailing separator
   std::u16string DatFile;  ///< AppDir + "qv41.dat"
   bool OKflag = false;
-  bool DatUnreadable = false;  ///< qv41.dat exists but could not be read
-  bool Closed = false;         ///< FormClose has run; a second call does nothing
+  util::LoadError DatError;  ///< why qv41.dat could not be read (cause None: read, or absent)
+  bool Closed = false;       ///< FormClose has run; a second call does nothing
 
   int Fmx = 0, Fmy = 0;  ///< window left and top, screen pixels
   ChainState Chain;      ///< the chain qv41.dat holds (lines 22 to 30)

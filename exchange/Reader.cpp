@@ -45,7 +45,7 @@ ReaderScratch& ReaderScratch::operator=(const ReaderScratch&) { return *this; }
 
 }  // namespace exchange
 
-bool TJGdata::OpenTempFile(const std::u16string& fn) {
+bool TJGdata::OpenTempFile(const std::u16string& fn, util::LoadError* err) {
   MojiCode = false;
   // Each line is read as soon as it is decoded; no copy of the whole text is kept.
   util::TextEncoding encoding = util::TextEncoding::AnsiCodePage;
@@ -61,12 +61,17 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     } catch (const std::bad_alloc&) {
     }
   };
+  util::LoadError why;
   bool read = false;
   try {
-    read = util::FileIsPresent(fn) && util::ReadTextLines(fn, encoding, readLine, makeRoom);
+    // A folder of that name is no file the host wrote.
+    read = util::FileIsPresent(fn) && util::ReadTextLines(fn, encoding, readLine, makeRoom, &why);
+    if (!read && why.cause == util::LoadCause::None) why.cause = util::LoadCause::Missing;
   } catch (const std::bad_alloc&) {
-    read = false;  // a file too big for the memory reads as one that cannot be read
+    // A file too big for the memory reads as one that cannot be read.
+    why = util::LoadError{util::LoadCause::OutOfMemory, {}};
   }
+  if (err != nullptr) *err = why;
   if (!read) {
     // Nothing of what was read before the failure stays, so no caller can take half a
     // selection for the whole: the object is as new.

@@ -22,6 +22,7 @@
 #include "exchange/ArgumentCodes.h"
 #include "exchange/EntView.h"
 #include "exchange/EntityCodes.h"
+#include "util/LoadError.h"
 #include "util/SaveError.h"
 
 namespace exchange {
@@ -222,8 +223,10 @@ class TJGdata {
   // ---- Reader (Reader.cpp) ----
   /// Reads the host's exchange file into the object. Sets MojiCode when the file was UTF-8.
   /// A missing or unreadable file (or one too big for the memory) returns false and leaves the
-  /// object exactly as DataInit makes it, whatever it held before and however far reading got.
-  bool OpenTempFile(const std::u16string& fn);
+  /// object exactly as DataInit makes it, whatever it held before and however far reading got;
+  /// err, when given, then says why (the file missing, not to be read, held by another program,
+  /// too big for the memory, or the system's own text).
+  bool OpenTempFile(const std::u16string& fn, util::LoadError* err = nullptr);
 
   // ---- Output buffer, state commands, writer ----
   /// Writes the buffer (or "hq" alone when it is empty), CR LF after each line, UTF-8 with BOM

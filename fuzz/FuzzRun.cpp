@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
 
   form.FormShow();
-  if (view.CloseCalls > 0) {  // no chain in the settings: refused
+  if (view.CloseCalls > 0) {  // refused at the start: no host file, or no chain in the settings
     Check(!form.Confirmed() && !form.JG);
     unchanged();
     return 0;

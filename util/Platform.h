@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "util/LoadError.h"
 #include "util/SaveError.h"
 
 namespace util {
@@ -17,6 +18,7 @@ struct LoadedText {
   bool ok = false;  ///< false when the file could not be read at all
   TextEncoding encoding = TextEncoding::AnsiCodePage;
   std::vector<std::u16string> lines;  ///< split at CR LF, lone CR and lone LF
+  LoadError error;                    ///< why it could not be read (cause None when ok)
 };
 
 /// Reads a whole text file. Encoding from a byte-order mark, else the ANSI code page (on Linux
@@ -30,9 +32,11 @@ using TextLineSink = std::function<void(const char16_t* units, std::size_t lengt
 /// instead of keeping them all, so a big file costs hardly more memory than what the caller
 /// makes of it. The file is read to its end before the first line goes out: a file that cannot
 /// be read passes on no line. Before the first line, encoding is set and onLineCount (when given)
-/// gets the number of lines as its line breaks count them. False when the file could not be read.
+/// gets the number of lines as its line breaks count them. False when the file could not be read;
+/// err, when given, then says why (cause None after a success).
 bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const TextLineSink& onLine,
-                   const std::function<void(std::size_t lines)>& onLineCount = nullptr);
+                   const std::function<void(std::size_t lines)>& onLineCount = nullptr,
+                   LoadError* err = nullptr);
 
 /// Writes lines with CR LF after each, as UTF-8 with BOM (utf8 true) or in the ANSI code page,
 /// atomically: a temporary file in the same folder, flushed, then moved over the target.
@@ -59,8 +63,10 @@ void SetWriteFaultForTesting(std::function<bool(std::size_t offset)> allowWrite,
                              SaveCause cause = SaveCause::DiskFull);
 /// Called before each read of a file that is read as text, with the pass (0: proving the file
 /// readable and counting its lines, 1: decoding it) and the bytes of that pass read so far;
-/// returning false makes that read fail.
-void SetReadFaultForTesting(std::function<bool(int pass, std::size_t offset)> allowRead);
+/// returning false makes that read fail, and the load reports `cause`, with the system's text for a
+/// fault of that kind.
+void SetReadFaultForTesting(std::function<bool(int pass, std::size_t offset)> allowRead,
+                            LoadCause cause = LoadCause::Other);
 
 /// Encoding helpers shared by the loader, the saver and tests.
 std::u16string DecodeAnsi(const std::string& bytes);

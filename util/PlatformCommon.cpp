@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -22,6 +24,7 @@ std::function<bool()> escapeProbe;
 std::function<bool(std::size_t)> writeFault;
 std::function<bool(int, std::size_t)> readFault;
 SaveCause writeFaultCause = SaveCause::DiskFull;
+LoadCause readFaultCause = LoadCause::Other;
 
 }  // namespace
 
@@ -44,18 +47,43 @@ void SetWriteFaultForTesting(std::function<bool(std::size_t offset)> allowWrite,
   writeFaultCause = cause;
 }
 
-void SetReadFaultForTesting(std::function<bool(int pass, std::size_t offset)> allowRead) {
+void SetReadFaultForTesting(std::function<bool(int pass, std::size_t offset)> allowRead,
+                            LoadCause cause) {
   readFault = std::move(allowRead);
+  readFaultCause = cause;
 }
 
 namespace {
 
-// A read the seam refuses fails like one the system refuses.
-std::ptrdiff_t ReadPiece(detail::InputFile& file, char* buffer, std::size_t size, int pass,
-                         std::size_t offset) {
-  if (readFault && !readFault(pass, offset)) return -1;
-  return file.Read(buffer, size);
-}
+// The file in one of the two passes over it (0: proving it, 1: decoding it), keeping why the
+// last open or read failed. A read the seam refuses fails like one the system refuses.
+class PassReader {
+ public:
+  explicit PassReader(int pass) : pass_(pass) {}
+
+  bool Open(const std::u16string& path) {
+    if (file_.Open(path)) return true;
+    error_ = detail::LoadErrorFromSystem(file_.Error());
+    return false;
+  }
+  /// Up to size bytes at buffer, offset bytes into the pass: the number read, 0 at the end, -1
+  /// on an error.
+  std::ptrdiff_t Read(char* buffer, std::size_t size, std::size_t offset) {
+    if (readFault && !readFault(pass_, offset)) {
+      error_ = detail::LoadErrorFromCause(readFaultCause);
+      return -1;
+    }
+    const std::ptrdiff_t count = file_.Read(buffer, size);
+    if (count < 0) error_ = detail::LoadErrorFromSystem(file_.Error());
+    return count;
+  }
+  const LoadError& Error() const { return error_; }
+
+ private:
+  detail::InputFile file_;
+  int pass_;
+  LoadError error_;
+};
 
 // Bytes read from a file at a time: small enough to stay in the cache, large enough that the
 // system calls do not count.
@@ -103,58 +131,60 @@ TextEncoding EncodingOf(const char* head, std::size_t size) {
   return TextEncoding::AnsiCodePage;
 }
 
-}  // namespace
+// What the first pass over a file found: its encoding, its size and its line breaks.
+struct FileSurvey {
+  TextEncoding encoding = TextEncoding::AnsiCodePage;
+  std::size_t bytes = 0;
+  std::size_t lines = 0;  ///< as its line breaks count them
+};
 
-bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const TextLineSink& onLine,
-                   const std::function<void(std::size_t lines)>& onLineCount) {
-  // The file is read twice, a piece at a time, so that no copy of it is ever held whole. The
-  // first time only proves that it can be read to its end (a file that cannot passes on no
-  // line at all), finds its encoding and counts its line breaks; the second time decodes it.
-  std::unique_ptr<char[]> buffer(new char[kReadPiece]);
+// Reads the file once to its end without keeping it, so that a file that cannot be read is known
+// before any line goes out; finds its encoding and counts its line breaks. False when it cannot.
+bool SurveyFile(PassReader& file, const std::u16string& path, char* buffer, FileSurvey& survey) {
+  if (!file.Open(path)) return false;
   char head[3];
   std::size_t headSize = 0;
   std::size_t total = 0;
   std::size_t lineFeeds = 0;
   std::size_t returns = 0;
-  {
-    detail::InputFile file;
-    if (!file.Open(path)) return false;
-    for (;;) {
-      const std::ptrdiff_t count = ReadPiece(file, buffer.get(), kReadPiece, 0, total);
-      if (count < 0) return false;
-      if (count == 0) break;
-      const char* piece = buffer.get();
-      const auto size = static_cast<std::size_t>(count);
-      while (headSize < sizeof head && headSize < total + size) {
-        head[headSize] = piece[headSize - total];
-        ++headSize;
-      }
-      CountBreaks(piece, size, lineFeeds, returns);
-      total += size;
+  for (;;) {
+    const std::ptrdiff_t count = file.Read(buffer, kReadPiece, total);
+    if (count < 0) return false;
+    if (count == 0) break;
+    const auto size = static_cast<std::size_t>(count);
+    while (headSize < sizeof head && headSize < total + size) {
+      head[headSize] = buffer[headSize - total];
+      ++headSize;
     }
+    CountBreaks(buffer, size, lineFeeds, returns);
+    total += size;
   }
-  encoding = EncodingOf(head, headSize);
-  if (onLineCount) onLineCount(std::max(lineFeeds, returns) + 1);
+  survey.encoding = EncodingOf(head, headSize);
+  survey.bytes = total;
+  survey.lines = std::max(lineFeeds, returns) + 1;
+  return true;
+}
 
-  detail::InputFile file;
-  if (!file.Open(path)) return false;
-  if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE) {
-    // The host never writes UTF-16; such a file is decoded whole.
-    std::string bytes;
-    bytes.reserve(total);
-    for (std::ptrdiff_t count;
-         (count = ReadPiece(file, buffer.get(), kReadPiece, 1, bytes.size())) != 0;) {
-      if (count < 0) return false;
-      bytes.append(buffer.get(), static_cast<std::size_t>(count));
-    }
-    if (bytes.size() >= 2) {
-      detail::DecodeUtf16Lines(bytes.data() + 2, bytes.size() - 2,
-                               encoding == TextEncoding::Utf16BE, onLine);
-    }
-    return true;
+// The host never writes UTF-16; such a file is read whole and then decoded.
+bool DecodeUtf16File(PassReader& file, char* buffer, const FileSurvey& survey,
+                     const TextLineSink& onLine) {
+  std::string bytes;
+  bytes.reserve(survey.bytes);
+  for (std::ptrdiff_t count; (count = file.Read(buffer, kReadPiece, bytes.size())) != 0;) {
+    if (count < 0) return false;
+    bytes.append(buffer, static_cast<std::size_t>(count));
   }
+  if (bytes.size() >= 2) {
+    detail::DecodeUtf16Lines(bytes.data() + 2, bytes.size() - 2,
+                             survey.encoding == TextEncoding::Utf16BE, onLine);
+  }
+  return true;
+}
 
-  const bool utf8 = encoding == TextEncoding::Utf8Bom;
+// Code page or UTF-8 bytes, decoded a piece at a time: each line goes out as soon as its break
+// has been read, and only a line longer than the buffer makes it grow.
+bool DecodeByteFile(PassReader& file, std::unique_ptr<char[]> buffer, bool utf8,
+                    const TextLineSink& onLine) {
   std::size_t capacity = kReadPiece;
   std::size_t used = 0;
   std::size_t begin = 0;
@@ -169,7 +199,7 @@ bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const Tex
       capacity *= 2;
     }
     const std::ptrdiff_t count =
-        ReadPiece(file, buffer.get() + used, capacity - used, 1, decodedBefore + used);
+        file.Read(buffer.get() + used, capacity - used, decodedBefore + used);
     if (count < 0) return false;
     used += static_cast<std::size_t>(count);
     const bool atEnd = count == 0;
@@ -188,6 +218,38 @@ bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const Tex
   }
 }
 
+bool Failed(LoadError* err, const LoadError& error) {
+  if (err != nullptr) *err = error;
+  return false;
+}
+
+}  // namespace
+
+bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const TextLineSink& onLine,
+                   const std::function<void(std::size_t lines)>& onLineCount, LoadError* err) {
+  // The file is read twice, a piece at a time, so that no copy of it is ever held whole: the
+  // first time proves it can be read to its end, the second time decodes it.
+  std::unique_ptr<char[]> buffer(new char[kReadPiece]);
+  FileSurvey survey;
+  {
+    PassReader proving(0);  // closed before the file is opened again
+    if (!SurveyFile(proving, path, buffer.get(), survey)) return Failed(err, proving.Error());
+  }
+  encoding = survey.encoding;
+  if (onLineCount) onLineCount(survey.lines);
+
+  PassReader file(1);
+  bool read = file.Open(path);
+  if (read && (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE)) {
+    read = DecodeUtf16File(file, buffer.get(), survey, onLine);
+  } else if (read) {
+    read = DecodeByteFile(file, std::move(buffer), encoding == TextEncoding::Utf8Bom, onLine);
+  }
+  if (!read) return Failed(err, file.Error());
+  if (err != nullptr) *err = LoadError{};
+  return true;
+}
+
 LoadedText LoadTextFile(const std::u16string& path) {
   LoadedText loaded;
   loaded.ok = ReadTextLines(
@@ -195,7 +257,7 @@ LoadedText LoadTextFile(const std::u16string& path) {
       [&loaded](const char16_t* units, std::size_t length) {
         loaded.lines.emplace_back(units, length);
       },
-      [&loaded](std::size_t lines) { loaded.lines.reserve(lines); });
+      [&loaded](std::size_t lines) { loaded.lines.reserve(lines); }, &loaded.error);
   return loaded;
 }
 
@@ -314,8 +376,12 @@ WriteStop WriteTextLines(const std::vector<std::u16string>& lines, bool utf8,
     }
     writer.Flush();
     return writer.Stop();
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
     // Out of memory while encoding: the write fails like any other.
+    return WriteStop::Memory;
+  } catch (const std::length_error&) {
+    // A line whose encoding is longer than a string can hold: memory by another name. Nothing
+    // else here throws (the platforms' sinks report their failures as results).
     return WriteStop::Memory;
   }
 }
@@ -333,6 +399,40 @@ SaveError ErrorFromSystem(unsigned long code) {
     }
   }
   return SaveError{cause, SystemText(code)};
+}
+
+namespace {
+
+// What a system error a save can meet means when the file is being read instead.
+LoadCause LoadCauseOf(SaveCause cause) {
+  switch (cause) {
+    case SaveCause::AccessDenied:
+      return LoadCause::AccessDenied;
+    case SaveCause::SharingViolation:
+      return LoadCause::SharingViolation;
+    case SaveCause::PathMissing:
+      return LoadCause::Missing;
+    case SaveCause::OutOfMemory:
+      return LoadCause::OutOfMemory;
+    default:
+      return LoadCause::Other;
+  }
+}
+
+}  // namespace
+
+LoadError LoadErrorFromSystem(unsigned long code) {
+  const SaveError error = ErrorFromSystem(code);
+  return LoadError{LoadCauseOf(error.cause), error.systemText};
+}
+
+LoadError LoadErrorFromCause(LoadCause cause) {
+  // Other stands for no error a save can meet; a full disk, say, is no fault of a read.
+  if (cause == LoadCause::Other) return LoadError{cause, {}};
+  for (const ErrorCause& known : ErrorCauses()) {
+    if (LoadCauseOf(known.cause) == cause) return LoadError{cause, SystemText(known.code)};
+  }
+  return LoadError{cause, {}};
 }
 
 SaveError ErrorFromCause(SaveCause cause) {

@@ -27,9 +27,12 @@ class InputFile {
   bool Open(const std::u16string& path);
   /// Reads up to size bytes at buffer: the number read, 0 at the end, -1 on an error.
   std::ptrdiff_t Read(char* buffer, std::size_t size);
+  /// The system's error code of the last Open or Read that failed.
+  unsigned long Error() const { return error_; }
 
  private:
   std::intptr_t handle_ = -1;
+  unsigned long error_ = 0;
 };
 
 /// Decodes the bytes of a UTF-16 file (after its byte-order mark) whole, line by line.
@@ -86,6 +89,12 @@ SaveError ErrorFromSystem(unsigned long code);
 SaveError ErrorFromCause(SaveCause cause);
 /// Fills *err (when given) and returns whether the save succeeded.
 bool Report(SaveError* err, SaveError error);
+
+/// The error of a failed load: what the cause of a system error code means for a file being
+/// read, and the system's text for it.
+LoadError LoadErrorFromSystem(unsigned long code);
+/// The error a read fault of that cause gives on this system, for the test seam.
+LoadError LoadErrorFromCause(LoadCause cause);
 
 /// The probe a test put in place of the keyboard, or null.
 const std::function<bool()>& EscapeProbe();

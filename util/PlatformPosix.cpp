@@ -83,11 +83,18 @@ InputFile::~InputFile() {
 }
 
 bool InputFile::Open(const std::u16string& path) {
-  if (path.empty() || handle_ >= 0) return false;
+  if (path.empty() || handle_ >= 0) {
+    error_ = ENOENT;
+    return false;
+  }
   const int fd = open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    error_ = static_cast<unsigned long>(errno);
+    return false;
+  }
   struct stat info;
   if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    error_ = S_ISDIR(info.st_mode) ? EISDIR : static_cast<unsigned long>(errno);
     close(fd);
     return false;
   }
@@ -99,6 +106,7 @@ std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size) {
   for (;;) {
     const ssize_t count = read(static_cast<int>(handle_), buffer, size);
     if (count < 0 && errno == EINTR) continue;
+    if (count < 0) error_ = static_cast<unsigned long>(errno);
     return count < 0 ? -1 : static_cast<std::ptrdiff_t>(count);
   }
 }

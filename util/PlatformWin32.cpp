@@ -78,11 +78,17 @@ InputFile::~InputFile() {
 }
 
 bool InputFile::Open(const std::u16string& path) {
-  if (path.empty() || handle_ != -1) return false;
+  if (path.empty() || handle_ != -1) {
+    error_ = ERROR_FILE_NOT_FOUND;
+    return false;
+  }
   HANDLE file =
       CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  if (file == INVALID_HANDLE_VALUE) {
+    error_ = GetLastError();
+    return false;
+  }
   handle_ = reinterpret_cast<std::intptr_t>(file);
   return true;
 }
@@ -90,7 +96,10 @@ bool InputFile::Open(const std::u16string& path) {
 std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size) {
   DWORD count = 0;
   const DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
-  if (!ReadFile(reinterpret_cast<HANDLE>(handle_), buffer, chunk, &count, nullptr)) return -1;
+  if (!ReadFile(reinterpret_cast<HANDLE>(handle_), buffer, chunk, &count, nullptr)) {
+    error_ = GetLastError();
+    return -1;
+  }
   return static_cast<std::ptrdiff_t>(count);
 }
 

@@ -57,6 +57,8 @@ Result CallbackGuard(const char* where, Result fallback, Body&& body) noexcept {
     CallbackFaultHook(where);
     return body();
   } catch (...) {
+    // Any exception at all, a standard one (most likely memory that ran out) or not: none may
+    // unwind into the system's frames, and the box names no cause it could not be sure of.
     EndThroughLastResort();
     return fallback;
   }

@@ -65,7 +65,7 @@ class AddDimensionTest : public testing::Test {
       ADD_FAILURE() << "no room for indicated point 1";
     else
       jg_.IPoints[1] = TJwwIndPoint{true, ix, iy, 0};
-    return AddDimension(options_, jg_, chain_, util::FromUtf8(tempFile_.u8string()),
+    return AddDimension(options_, jg_, chain_,
                         [this](const std::u16string& s) { statuses_.push_back(util::ToUtf8(s)); });
   }
 
@@ -101,13 +101,8 @@ TEST_F(AddDimensionTest, WorkedExampleRightSide) {
               "z3", "~1000 500 1002.8978 500.7765", "z3", "~1000 500 1002.8978 499.2235", "z3",
               "z3", "~1500 500 1497.1022 499.2235", "z3", "~1500 500 1497.1022 500.7765"}));
   ExpectChain(0, 0, 1500, 0, 500, 500);
-  EXPECT_EQ(statuses_, (std::vector<std::string>{"処理中です", "ファイル生成中です"}));
-
-  const util::LoadedText written = util::LoadTextFile(util::FromUtf8(tempFile_.u8string()));
-  ASSERT_TRUE(written.ok);
-  std::vector<std::string> fileLines;
-  for (const std::u16string& l : written.lines) fileLines.push_back(util::ToUtf8(l));
-  EXPECT_EQ(fileLines, EmittedLines(jg_));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{"処理中です"}));
+  EXPECT_FALSE(fs::exists(tempFile_)) << "writing the answer is the close event's";
 }
 
 TEST_F(AddDimensionTest, WorkedExampleLeftSide) {
@@ -373,8 +368,8 @@ TEST_F(AddDimensionTest, ReversedPointMarkersAreProlongedByTheScaledDistance) {
 
 TEST_F(AddDimensionTest, UnusableInputsAreRefusedAndChangeNothing) {
   const char kNoPoint[] =
-      "Jw_cadから渡されたデータ（JWC_TEMP.TXT）を読み込めないか、指示点がありません。\n"
-      "Jw_cadで点を指示し直し、選択した図形が多いときは減らしてから、もう一度実行して下さい。";
+      "Jw_cadから渡されたデータ（JWC_TEMP.TXT）に指示点がありません。\n"
+      "Jw_cadの【その他】→【外部変形】でqv42.batを選び、追加する寸法線の端点を指示し直して下さい。";
   const char kNotFinite[] =
       "座標の値が大きすぎるため、寸法を計算出来ません。\n"
       "指示点と、前回作図した寸法線の位置を確かめて下さい。";
@@ -422,7 +417,7 @@ TEST_F(AddDimensionTest, UnusableInputsAreRefusedAndChangeNothing) {
     if (c.pointGiven) {
       out = Run(c.ix, c.iy);
     } else {
-      out = AddDimension(options_, jg_, chain_, util::FromUtf8(tempFile_.u8string()), nullptr);
+      out = AddDimension(options_, jg_, chain_, nullptr);
     }
     EXPECT_EQ(out.result, c.result);
     EXPECT_EQ(util::ToUtf8(out.message), c.message);

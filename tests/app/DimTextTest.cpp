@@ -175,8 +175,8 @@ TEST(PlaceDimTextTest, CentresTheTextAboveTheLineForTheReader) {
   const double ax = 100, ay = 200, bx = 300, by = -40;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    const DimTextPlacement p =
-        PlaceDimText(ax, ay, bx, by, FromUtf8(c.text), c.w, c.d, c.scale, c.axis, c.gap);
+    const DimTextPlacement p = PlaceDimText(ax, ay, bx, by, FromUtf8(c.text), c.w, c.d, c.scale,
+                                            c.axis, DrawingLength(c.gap));
     const double ux = std::cos(c.theta * kPi / 180), uy = std::sin(c.theta * kPi / 180);
     // Back half the drawn width along the reading direction, and up by the gap.
     const double half = c.expectedWidth * c.scale / 2;

@@ -20,7 +20,6 @@ DimOptions ArrowOptions() {
   o.ArrowLen = 3;
   o.ArrowAng = 15;
   o.MarkScale = 1;
-  o.RevOver = 2;
   return o;
 }
 
@@ -110,6 +109,20 @@ TEST(EndMarkerAnglesTest, OutwardThroughEachEndOrInwardWhenReversed) {
   }
 }
 
+TEST(EndMarkerAnglesTest, AReversedDirectionPastTheWrapIsRoundedOnce) {
+  // A dimension about 2.1 degrees off the x axis: the start end points at 182.09999999999982
+  // (the direction's double), reversed 362.09999999999982, which wraps. The turned direction is
+  // that double minus 180 exactly, rounded once (worked out in exact rational arithmetic); a sum
+  // rounded to a double before the wrap keeps only the bits a number above 256 holds and comes
+  // out as 2.0999999999997954, a different last digit in the answer.
+  const double bx = 999.3283937786563;
+  const double by = 36.64370870655627;
+  const MarkerAngles turned = EndMarkerAngles(0, 0, bx, by, true);
+  EXPECT_EQ(turned.start, 2.099999999999824);
+  const MarkerAngles outward = EndMarkerAngles(0, 0, bx, by, false);
+  EXPECT_EQ(outward.start, 182.09999999999982);
+}
+
 TEST(EmitEndMarkerTest, LineArrowStrokesOpenBackFromTheTip) {
   struct Case {
     const char* label;
@@ -162,9 +175,8 @@ TEST(EmitEndMarkerTest, LineArrowStrokesOpenBackFromTheTip) {
     SCOPED_TRACE(c.label);
     TJGdata jg;
     jg.S_Init();
-    DimOptions o = ArrowOptions();
-    o.RevOver = c.revOver;
-    EmitEndMarker(jg, c.qx, c.qy, c.angle, 0, c.reversed, o, 1);
+    EmitEndMarker(jg, c.qx, c.qy, c.angle, 0, c.reversed, ArrowOptions(), DrawingLength(c.revOver),
+                  1);
     ExpectLines(EmittedLines(jg), c.expected);
   }
 }
@@ -174,10 +186,10 @@ TEST(EmitEndMarkerTest, ArrowLengthScalesButPointMarkerScaleGoesUnscaled) {
   jg.S_Init();
   DimOptions o = ArrowOptions();
   o.MarkScale = 2;
-  o.RevOver = 200;  // already a drawing length
-  EmitEndMarker(jg, 0, 0, 180, 0, false, o, 100);
-  EmitEndMarker(jg, 1000, 0, 180, 5, true, o, 100);
-  EmitEndMarker(jg, 1000, 0, 90, 11, false, o, 100);
+  const DrawingLength revOver(200);  // a drawing length: not scaled again
+  EmitEndMarker(jg, 0, 0, 180, 0, false, o, revOver, 100);
+  EmitEndMarker(jg, 1000, 0, 180, 5, true, o, revOver, 100);
+  EmitEndMarker(jg, 1000, 0, 90, 11, false, o, revOver, 100);
   ExpectLines(EmittedLines(jg),
               {"z3", "~0 0 289.7777 77.6457", "z3", "~0 0 289.7777 -77.6457", "z3",
                "~1000 0 1200 0", "z3", "pt 1000 0 2 180 5", "z3", "pt 1000 0 2 90 11"});

@@ -146,6 +146,11 @@ TEST(FailureReportTest, TheBoxNamesTheCauseAndTheOneThingToDo) {
       const std::string first = text.substr(0, lineBreak);
       const std::string second = text.substr(lineBreak + 1);
       EXPECT_NE(first.find(failing == 0 ? "JWC_TEMP.TXT" : "qv41.dat"), std::string::npos);
+      if (failing == 1) {
+        // The host draws only once the box is closed: the box speaks of what the tool wrote.
+        EXPECT_EQ(first.rfind("作図データはJWC_TEMP.TXTに書き込みましたが、", 0), 0u) << first;
+        EXPECT_EQ(first.find("作図しました"), std::string::npos) << first;
+      }
       EXPECT_NE(first.find(c.what), std::string::npos) << first;
       EXPECT_EQ(second.rfind(c.remedy, 0), 0u) << second;
     }
@@ -187,8 +192,7 @@ TEST(FailureReportTest, WithoutAnIndicatedPointOkRefusesAndWritesNothing) {
   withoutPoint.erase(hp1, std::string("hp1 1500 0\r\n").size());
   std::string onlyPoint2 = withoutPoint;
   onlyPoint2.insert(hp1, "hp2 1500 0\r\n");
-  const std::pair<const char*, std::optional<std::string>> cases[] = {
-      {"no exchange file", std::nullopt},
+  const std::pair<const char*, std::string> cases[] = {
       {"an empty exchange file", std::string()},
       {"no hp1 record", withoutPoint},
       {"only point 2", onlyPoint2},
@@ -197,7 +201,7 @@ TEST(FailureReportTest, WithoutAnIndicatedPointOkRefusesAndWritesNothing) {
     SCOPED_TRACE(label);
     ScratchFolder folder;
     WriteBytes(folder.File("qv41.dat"), dat);
-    if (temp) WriteBytes(folder.File("JWC_TEMP.TXT"), *temp);
+    WriteBytes(folder.File("JWC_TEMP.TXT"), temp);
     FakeView view(folder.AppDir());
     TForm1 form(view);
     view.Form = &form;
@@ -212,11 +216,7 @@ TEST(FailureReportTest, WithoutAnIndicatedPointOkRefusesAndWritesNothing) {
     EXPECT_EQ(view.CloseCalls, 1);
     EXPECT_TRUE(view.StatusShown.empty());
     EXPECT_EQ(ReadBytes(folder.File("qv41.dat")), dat) << "not even the options are saved";
-    if (temp) {
-      EXPECT_EQ(ReadBytes(folder.File("JWC_TEMP.TXT")), *temp);
-    } else {
-      EXPECT_FALSE(util::FileIsPresent(folder.AppDir() + u"JWC_TEMP.TXT"));
-    }
+    EXPECT_EQ(ReadBytes(folder.File("JWC_TEMP.TXT")), temp);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,7 +72,7 @@ class Form1Test : public testing::Test {
 TEST_F(Form1Test, ShowListsTheTextTypesAndPlacesTheDialog) {
   struct Case {
     const char* label;
-    std::optional<std::string> current;  // the host's "cn" line; nullopt: no exchange file
+    const char* current;  // the host's "cn" line
     const char16_t* entry0;
     const char16_t* entry2;
     const char16_t* entry10;
@@ -80,19 +81,21 @@ TEST_F(Form1Test, ShowListsTheTextTypesAndPlacesTheDialog) {
       {"text type 5", "cn5", u"現在の文字種(No5)", u"No2: W2.5 H2.5 D0", u"No10: W10 H10 D1"},
       {"free text type", "cn0 2 3 0.5 4", u"現在の文字種(Free)", u"No2: W2.5 H2.5 D0",
        u"No10: W10 H10 D1"},
-      {"no exchange file", std::nullopt, u"現在の文字種(No1)", u"No2: W3 H3 D0", u"No10: W3 H3 D0"},
+      {"a file without text types", nullptr, u"現在の文字種(No1)", u"No2: W3 H3 D0",
+       u"No10: W3 H3 D0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     std::vector<std::string> dat = DefaultDatLines();
     dat[settings::Of(TControlId::ComboBox3)] = "2";
-    std::optional<std::string> temp;
+    std::vector<std::string> host = HostLines();
     if (c.current) {
-      std::vector<std::string> host = HostLines();
-      host[hostline::kTextType] = *c.current;
-      temp = Utf8BomFile(host);
+      host[hostline::kTextType] = c.current;
+    } else {
+      // What the host left out reads as the defaults: text type 1, each type 3 by 3.
+      host = {"hq", "hp1 1500 0"};
     }
-    FormOnFiles own(Utf8BomFile(dat), temp);
+    FormOnFiles own(Utf8BomFile(dat), Utf8BomFile(host));
     own.Show();
 
     ASSERT_EQ(own.form.ComboBox3.Items.size(), 11u);
@@ -138,6 +141,70 @@ TEST_F(Form1Test, WithoutAChainTheDialogRefusesOnceAndWritesNothing) {
       EXPECT_EQ(ReadBytes(own.folder.File("qv41.dat")), *dat);
     } else {
       EXPECT_FALSE(util::FileIsPresent(own.folder.AppDir() + u"qv41.dat"));
+    }
+  }
+}
+
+TEST_F(Form1Test, WithoutTheHostsFileTheStartIsRefusedBeforeTheDialog) {
+  struct Case {
+    const char* label;
+    bool folderInstead;  // a folder named JWC_TEMP.TXT, which no host writes
+    bool held;           // another program holds the file: every read of it is refused
+    util::LoadCause cause;
+    const char* told;  // in the first line
+    const char* todo;  // the second line starts with it
+  };
+  const Case cases[] = {
+      {"no exchange file", false, false, util::LoadCause::Missing,
+       "Jw_cadがこのフォルダにファイルを書き込めなかった",
+       "qv41とqv42のファイルを、Jw_cadが書き込めるフォルダ（読み取り専用でなく、Program "
+       "Filesの下でもないフォルダ）に移してから"},
+      {"a folder in its place", true, false, util::LoadCause::Missing,
+       "Jw_cadがこのフォルダにファイルを書き込めなかった", "qv41とqv42のファイルを"},
+      {"held by another program", false, true, util::LoadCause::SharingViolation,
+       "JWC_TEMP.TXT」を読み込めなかったため、寸法を作図出来ません（ほかのソフトがファイルを開いて"
+       "います）。",
+       "そのソフトでファイルを閉じてから、もう一度実行して下さい。"},
+  };
+  for (const Case& c : cases) {
+    for (bool withSettings : {true, false}) {
+      SCOPED_TRACE(std::string(c.label) + (withSettings ? "" : ", no settings file either"));
+      const std::optional<std::string> dat =
+          withSettings ? std::optional<std::string>(Utf8BomFile(DefaultDatLines())) : std::nullopt;
+      const std::optional<std::string> host =
+          c.held ? std::optional<std::string>(Utf8BomFile(HostLines())) : std::nullopt;
+      FormOnFiles own(dat, host);
+      if (c.folderInstead) std::filesystem::create_directory(own.folder.File("JWC_TEMP.TXT"));
+      {
+        const testsupport::ReadFaultGuard held([&c](int, std::size_t) { return !c.held; },
+                                               util::LoadCause::SharingViolation);
+        own.Show();
+      }
+      ASSERT_EQ(own.view.Messages.size(), 1u) << "one box, before any other";
+      EXPECT_TRUE(own.view.Messages[0].confirmation);
+      const std::string& text = own.view.Messages[0].text;
+      EXPECT_EQ(text, util::ToUtf8(msg::HostFileNotRead(own.folder.AppDir(), {c.cause, {}})));
+      const std::size_t lineBreak = text.find('\n');
+      ASSERT_NE(lineBreak, std::string::npos);
+      const std::string first = text.substr(0, lineBreak);
+      EXPECT_NE(first.find(util::ToUtf8(own.folder.AppDir())), std::string::npos) << first;
+      EXPECT_NE(first.find(c.told), std::string::npos) << first;
+      EXPECT_EQ(text.compare(lineBreak + 1, std::string(c.todo).size(), c.todo), 0) << text;
+      EXPECT_EQ(own.view.CloseCalls, 1);
+      EXPECT_FALSE(own.view.Placed) << "the dialog never opens";
+      EXPECT_EQ(own.view.ModelPushes, 0) << "nothing of the settings file is shown";
+      EXPECT_EQ(own.form.JG, nullptr);
+      EXPECT_FALSE(own.form.Confirmed());
+      if (dat) {
+        EXPECT_EQ(ReadBytes(own.folder.File("qv41.dat")), *dat);
+      } else {
+        EXPECT_FALSE(util::FileIsPresent(own.folder.AppDir() + u"qv41.dat"));
+      }
+      if (host) {
+        EXPECT_EQ(ReadBytes(own.folder.File("JWC_TEMP.TXT")), *host);
+      } else if (!c.folderInstead) {
+        EXPECT_FALSE(util::FileIsPresent(own.folder.AppDir() + u"JWC_TEMP.TXT"));
+      }
     }
   }
 }

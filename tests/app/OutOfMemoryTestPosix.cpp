@@ -134,11 +134,12 @@ TEST_F(OutOfMemoryTest, TheToolSaysSoAndWritesNothing) {
     TForm1 form(view);
     view.Form = &form;
     form.FormShow();
-    if (int f = Expect(view.Messages.empty() && view.Placed, 1, "the dialog opens")) return f;
-    form.Button1Click();
-    return Expect(view.Messages.size() == 1 && view.Messages[0].confirmation &&
-                      view.Messages[0].text == util::ToUtf8(msg::kNoIndicatedPoint),
-                  2, "OK refuses: the host's data could not be read");
+    const util::LoadError outOfMemory{util::LoadCause::OutOfMemory, {}};
+    return FirstFailure(
+        {Expect(view.Messages.size() == 1 && view.Messages[0].confirmation &&
+                    view.Messages[0].text == util::ToUtf8(msg::HostFileNotRead(dir, outOfMemory)),
+                1, "the start is refused: the host's data does not fit into the memory"),
+         Expect(view.CloseCalls == 1 && !view.Placed, 2, "no dialog")});
   });
   EXPECT_EQ(failed, 0);
   EXPECT_EQ(ReadBytes(folder.File("qv41.dat")), dat);
@@ -154,6 +155,9 @@ TEST_F(OutOfMemoryTest, ASettingsFileTooBigToHoldIsToldAtTheStart) {
     const std::string block(1 << 20, '\n');
     for (int i = 0; i < 30; ++i) out << block;
   }
+  WriteBytes(folder.File("JWC_TEMP.TXT"),
+             ReadBytes(std::filesystem::path(QV42_FIXTURES) / "golden" / "right_side" / "before" /
+                       "JWC_TEMP.TXT"));
   const std::string before = ReadBytes(folder.File("qv41.dat"));
   const std::u16string dir = folder.AppDir();
   const int failed = InCappedChild([&dir] {
@@ -161,10 +165,11 @@ TEST_F(OutOfMemoryTest, ASettingsFileTooBigToHoldIsToldAtTheStart) {
     TForm1 form(view);
     view.Form = &form;
     form.FormShow();
+    const util::LoadError outOfMemory{util::LoadCause::OutOfMemory, {}};
     return FirstFailure({Expect(view.Messages.size() == 1 && view.Messages[0].confirmation &&
-                                    view.Messages[0].text ==
-                                        util::ToUtf8(msg::SettingsUnreadable(dir + u"qv41.dat")),
-                                1, "the start is refused, naming the file"),
+                                    view.Messages[0].text == util::ToUtf8(msg::SettingsUnreadable(
+                                                                 dir + u"qv41.dat", outOfMemory)),
+                                1, "the start is refused, naming the file and the cause"),
                          Expect(view.CloseCalls == 1 && !view.Placed, 2, "the dialog closes")});
   });
   EXPECT_EQ(failed, 0);

@@ -9,6 +9,7 @@
 #include "exchange/TJGdataTestAccess.h"
 #include "support/FileBytes.h"
 #include "support/ScratchFolder.h"
+#include "support/Seams.h"
 #include "util/Text.h"
 
 namespace {
@@ -37,6 +38,36 @@ TEST_F(ReaderFileTest, MissingFileLeavesTheDefaults) {
   EXPECT_FALSE(g.OpenTempFile(PathText(dir_ / "JWC_TEMP.TXT")));
   EXPECT_FALSE(g.MojiCode);
   EXPECT_EQ(DumpModel(g), DumpModel(TJGdata()));
+}
+
+TEST_F(ReaderFileTest, AFileThatCannotBeReadSaysWhy) {
+  const std::u16string readable = Write("JWC_TEMP.TXT", "hq\r\nhp1 1 2\r\n");
+  fs::create_directory(dir_ / "folder.txt");
+  const struct {
+    const char* label;
+    std::u16string path;
+    bool seam;  // the read is refused as another program holding the file would
+    util::LoadCause cause;
+  } cases[] = {
+      {"no such file", PathText(dir_ / "missing.txt"), false, util::LoadCause::Missing},
+      {"a folder of that name", PathText(dir_ / "folder.txt"), false, util::LoadCause::Missing},
+      {"held by another program", readable, true, util::LoadCause::SharingViolation},
+      {"read", readable, false, util::LoadCause::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    TJGdata g;
+    util::LoadError why{util::LoadCause::OutOfMemory, u"stale"};
+    bool read = false;
+    {
+      const testsupport::ReadFaultGuard fault([&c](int, std::size_t) { return !c.seam; },
+                                              util::LoadCause::SharingViolation);
+      read = g.OpenTempFile(c.path, &why);
+    }
+    EXPECT_EQ(read, c.cause == util::LoadCause::None);
+    EXPECT_EQ(why.cause, c.cause);
+    EXPECT_EQ(why.systemText.empty(), c.cause != util::LoadCause::SharingViolation);
+  }
 }
 
 TEST_F(ReaderFileTest, EncodingSetsMojiCodeOnlyForUtf8) {

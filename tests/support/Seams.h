@@ -24,11 +24,12 @@ class WriteFaultGuard {
 };
 
 /// Every read of a text file asks `allowRead` first (pass 0 proves the file, pass 1 decodes it);
-/// false fails that read.
+/// false fails that read, and the load reports `cause`.
 class ReadFaultGuard {
  public:
-  explicit ReadFaultGuard(std::function<bool(int pass, std::size_t offset)> allowRead) {
-    util::SetReadFaultForTesting(std::move(allowRead));
+  explicit ReadFaultGuard(std::function<bool(int pass, std::size_t offset)> allowRead,
+                          util::LoadCause cause = util::LoadCause::Other) {
+    util::SetReadFaultForTesting(std::move(allowRead), cause);
   }
   ~ReadFaultGuard() { util::SetReadFaultForTesting(nullptr); }
   ReadFaultGuard(const ReadFaultGuard&) = delete;

@@ -127,6 +127,52 @@ TEST_F(PlatformTest, LoadFailsForWhatIsNoFile) {
   EXPECT_FALSE(LoadTextFile(folder_.u16string()).ok);
 }
 
+TEST_F(PlatformTest, AFailedLoadSaysWhy) {
+  const fs::path file = folder_ / "JWC_TEMP.TXT";
+  const std::string bytes = "hq\r\nhp1 1 2\r\n";
+  WriteBytes(file, bytes);
+  // Each cause the seam stands for comes back, in either pass, at the first read or at the one
+  // that would find the end; a cause a save can meet too comes with the system's own words.
+  const LoadCause causes[] = {LoadCause::AccessDenied, LoadCause::SharingViolation,
+                              LoadCause::Missing, LoadCause::OutOfMemory, LoadCause::Other};
+  for (LoadCause cause : causes) {
+    for (int failingPass : {0, 1}) {
+      for (std::size_t failAt : {std::size_t{0}, bytes.size()}) {
+        SCOPED_TRACE(testing::Message() << "cause " << static_cast<int>(cause) << ", pass "
+                                        << failingPass << ", at " << failAt);
+        LoadedText loaded;
+        {
+          const testsupport::ReadFaultGuard fault(
+              [&](int pass, std::size_t offset) { return pass != failingPass || offset < failAt; },
+              cause);
+          loaded = LoadTextFile(file.u16string());
+        }
+        EXPECT_FALSE(loaded.ok);
+        if (failingPass == 0) {
+          EXPECT_TRUE(loaded.lines.empty()) << "no line before the file is proved";
+        }
+        EXPECT_EQ(loaded.error.cause, cause);
+        EXPECT_EQ(loaded.error.systemText.empty(), cause == LoadCause::Other);
+      }
+    }
+  }
+  // Real faults of the disk, no seam.
+  const LoadedText missing = LoadTextFile((folder_ / "missing.txt").u16string());
+  EXPECT_EQ(missing.error.cause, LoadCause::Missing);
+  EXPECT_FALSE(missing.error.systemText.empty());
+  EXPECT_EQ(LoadTextFile((folder_ / "missing" / "a.txt").u16string()).error.cause,
+            LoadCause::Missing);
+  EXPECT_EQ(LoadTextFile(u"").error.cause, LoadCause::Missing);
+  EXPECT_NE(LoadTextFile(folder_.u16string()).error.cause, LoadCause::None) << "a folder";
+  // A load that went through clears what an earlier failure left.
+  TextEncoding encoding;
+  LoadError why{LoadCause::SharingViolation, u"stale"};
+  EXPECT_TRUE(ReadTextLines(
+      file.u16string(), encoding, [](const char16_t*, std::size_t) {}, nullptr, &why));
+  EXPECT_EQ(why.cause, LoadCause::None);
+  EXPECT_TRUE(why.systemText.empty());
+}
+
 TEST_F(PlatformTest, SaveEndsEveryLineWithCrLf) {
   struct Case {
     const char* label;

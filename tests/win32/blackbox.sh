@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # qv42.exe used as a person uses it: started under Wine on a virtual screen in a tool folder whose
 # name has Japanese characters and a blank, keys pressed with xdotool. Checks what the tool leaves
-# in its folder, byte for byte, and saves screenshots of the dialog and of a message box.
+# in its folder, byte for byte, and saves screenshots of the dialog and of its message boxes.
 #
 # Then the faults of the real system after the dialog opened (a read-only folder, a full disk, a
 # file held by another program, a file replaced by a folder): each box read back, both files
@@ -253,13 +253,15 @@ answer_lost() {  # answer_lost <cause>
     "$app_dir" "${1%%|*}" "${1#*|}"
 }
 settings_lost() {  # settings_lost <cause>
-  printf '寸法は作図しましたが、設定ファイル「%sqv41.dat」を保存出来ませんでした（%s）。次回はこの寸法の前から続きます。\n%s、Jw_cadで今回の作図を元に戻してから、もう一度実行して下さい。' \
+  printf '作図データはJWC_TEMP.TXTに書き込みましたが、設定ファイル「%sqv41.dat」を保存出来ませんでした（%s）。次回はこの寸法の前から続きます。\n%s、Jw_cadで今回の作図を元に戻してから、もう一度実行して下さい。' \
     "$app_dir" "${1%%|*}" "${1#*|}"
 }
-settings_unreadable="設定ファイル「${app_dir}qv41.dat」を読み込めませんでした。
-ほかのソフトがファイルを開いていないかを確かめてから、もう一度実行して下さい。"
-no_point="Jw_cadから渡されたデータ（JWC_TEMP.TXT）を読み込めないか、指示点がありません。
-Jw_cadで点を指示し直し、選択した図形が多いときは減らしてから、もう一度実行して下さい。"
+settings_unreadable="設定ファイル「${app_dir}qv41.dat」を読み込めませんでした（ほかのソフトがファイルを開いています）。
+そのソフトでファイルを閉じてから、もう一度実行して下さい。"
+host_file_missing="Jw_cadからのデータ（JWC_TEMP.TXT）が「${app_dir}」にありません。Jw_cadがこのフォルダにファイルを書き込めなかったため、寸法を作図出来ません。
+qv41とqv42のファイルを、Jw_cadが書き込めるフォルダ（読み取り専用でなく、Program Filesの下でもないフォルダ）に移してから、もう一度実行して下さい。"
+host_file_held="Jw_cadからのデータ「${app_dir}JWC_TEMP.TXT」を読み込めなかったため、寸法を作図出来ません（ほかのソフトがファイルを開いています）。
+そのソフトでファイルを閉じてから、もう一度実行して下さい。"
 fault_table="$work/faults.md"
 printf '| fault | box | JWC_TEMP.TXT | qv41.dat | left in the folder |\n|---|---|---|---|---|\n' >"$fault_table"
 
@@ -360,7 +362,11 @@ hold_file() {  # hold_file <name>: starts the holder and waits until it holds
   for _ in $(seq 150); do grep -q held "$work/hold.out" && return 0; sleep 0.2; done
   return 1
 }
-release() { kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null; }
+release() {
+  [ -n "$holder" ] || return 0
+  kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null; holder=""
+}
+holder=""
 
 prepare right_side JWC_TEMP.TXT qv41.dat
 fault_run "JWC_TEMP.TXT held open without sharing" 'hold_file JWC_TEMP.TXT' \
@@ -371,26 +377,41 @@ fault_run "qv41.dat held open without sharing" 'hold_file qv41.dat' \
   "$plain" "$(settings_lost "$cause_held")" after before
 release
 
-# qv41.dat held already when the tool starts: the start is refused, naming the file.
-prepare right_side JWC_TEMP.TXT qv41.dat
-if hold_file qv41.dat; then
+# start_refused <label> <expected text> [screenshot]: the tool, started now, refuses in a box
+# before any dialog; Enter ends it, and neither file is touched.
+start_refused() {
+  local label="$1" expected="$2" picture="${3:-}" text box
   start_tool
   text="$(cd "$work" && "$WINE" "$helper" box "確認" 2>/dev/null)"
-  check "qv41.dat held at the start: the box names it" [ "$text" = "$settings_unreadable" ]
+  check "$label: the box names the file and the cause" [ "$text" = "$expected" ]
+  [ "$text" = "$expected" ] || printf '  box text: %s\n' "$text"
+  check "$label: no dialog behind the box" [ "$(windows_named "$title")" -eq 0 ]
   box="$(window "確認")"
+  [ -n "$box" ] && [ -n "$picture" ] && shot "$box" "$picture"
   [ -n "$box" ] && press "$box" Return
-  check "qv41.dat held at the start: the tool ends" ended "$tool_pid"
+  check "$label: the tool ends" ended "$tool_pid"
   release
-  for file in JWC_TEMP.TXT qv41.dat; do
-    check "qv41.dat held at the start: $file untouched" same "$tool/$file" "$golden/right_side/before/$file"
-  done
-  printf '| %s | %s | %s | %s | %s |\n' "qv41.dat held at the start" "${text%%$'\n'*}" \
+  check "$label: qv41.dat untouched" same "$tool/qv41.dat" "$golden/right_side/before/qv41.dat"
+  if [ -e "$tool/JWC_TEMP.TXT" ]; then
+    check "$label: JWC_TEMP.TXT untouched" same "$tool/JWC_TEMP.TXT" "$golden/right_side/before/JWC_TEMP.TXT"
+  fi
+  printf '| %s | %s | %s | %s | %s |\n' "$label" "${text%%$'\n'*}" \
     "$(describe "$tool/JWC_TEMP.TXT" JWC_TEMP.TXT)" "$(describe "$tool/qv41.dat" qv41.dat)" "$(leftovers)" >>"$fault_table"
   stop_tool
-else
-  check "qv41.dat held at the start: the holder holds" false
-  release
-fi
+}
+
+# A file held already when the tool starts: the start is refused, naming the file and why.
+for held in qv41.dat JWC_TEMP.TXT; do
+  prepare right_side JWC_TEMP.TXT qv41.dat
+  if hold_file "$held"; then
+    expected="$settings_unreadable"
+    [ "$held" = JWC_TEMP.TXT ] && expected="$host_file_held"
+    start_refused "$held held at the start" "$expected"
+  else
+    check "$held held at the start: the holder holds" false
+    release
+  fi
+done
 
 # A file replaced by a folder while the dialog is open.
 prepare right_side JWC_TEMP.TXT qv41.dat
@@ -408,24 +429,11 @@ prepare right_side JWC_TEMP.TXT qv41.dat
 fault_run "read-only qv41.dat" 'chmod a-w "$tool/qv41.dat"' "$plain" \
   "$(settings_lost "$cause_read_only")" after before
 
-# The host's file missing: OK refuses, nothing is written or created.
+# The host's file missing (the host could not write into the folder): told at once, before
+# the dialog; nothing is written or created.
 prepare right_side qv41.dat
-start_tool
-id="$(window "$title")"
-check "no JWC_TEMP.TXT: the dialog opens" [ -n "$id" ]
-if [ -n "$id" ]; then
-  press "$id" Return
-  text="$(cd "$work" && "$WINE" "$helper" box "確認" 2>/dev/null)"
-  check "no JWC_TEMP.TXT: OK refuses with its own box" [ "$text" = "$no_point" ]
-  box="$(window "確認")"
-  [ -n "$box" ] && press "$box" Return
-fi
-check "no JWC_TEMP.TXT: the tool ends" ended "$tool_pid"
-check "no JWC_TEMP.TXT: none created" absent "$tool/JWC_TEMP.TXT"
-check "no JWC_TEMP.TXT: qv41.dat untouched" same "$tool/qv41.dat" "$golden/right_side/before/qv41.dat"
-printf '| %s | %s | %s | %s | %s |\n' "JWC_TEMP.TXT missing" "${text%%$'\n'*}" \
-  "$(describe "$tool/JWC_TEMP.TXT" JWC_TEMP.TXT)" "$(describe "$tool/qv41.dat" qv41.dat)" "$(leftovers)" >>"$fault_table"
-stop_tool
+start_refused "JWC_TEMP.TXT missing" "$host_file_missing" host-file-missing.png
+check "JWC_TEMP.TXT missing: none created" absent "$tool/JWC_TEMP.TXT"
 echo "faults: $fault_table"
 
 echo "screenshots: $shots"
