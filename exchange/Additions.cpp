@@ -1,10 +1,12 @@
 // Additions to the entity store: the setters of the pending attributes that added entities take,
-// and one addition per entity type, each also with explicit attributes.
+// and one addition per entity type, each also with explicit attributes. The pending attributes
+// are the additions' own: a setter never changes what the state commands believe was sent.
 #include <cmath>
 #include <cstddef>
 #include <vector>
 
 #include "exchange/ArgumentCodes.h"
+#include "exchange/DroppedShapes.h"
 #include "exchange/EntityCodes.h"
 #include "exchange/MeasuredText.h"
 #include "exchange/TJGdata.h"
@@ -39,55 +41,55 @@ void AddWithAttr(const TJwwEntAttr& at, const int& count, std::vector<T>& arr, A
 
 // ---- Setters of the pending attributes ----
 
-void TJGdata::A_LGrp(int lgrp) { w_LGrp = lgrp; }
+void TJGdata::A_LGrp(int lgrp) { added_.LGrp = lgrp; }
 
-void TJGdata::A_Lay(int lay) { w_Lay = lay; }
+void TJGdata::A_Lay(int lay) { added_.Lay = lay; }
 
 void TJGdata::A_Col(int col, int mode) {
   if (mode == kModeListItem) col = GetColorItems(col);
-  w_Col = col;
+  added_.Col = col;
   aCol = GetColorDisp(col);
 }
 
 void TJGdata::A_Ltp(int ltp, int mode) {
   if (mode == kModeListItem) ltp = GetLtypeItems(ltp);
-  w_Ltp = ltp;
+  added_.Ltp = ltp;
 }
 
 void TJGdata::A_Wid(int wid) {
   if (wid == kCurrentWidth) wid = CurWid;
   if (wid < 0 || wid > kMaxWidth) wid = 0;
-  w_Wid = wid;
+  added_.Wid = wid;
 }
 
 void TJGdata::A_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
   ResolveTextType(mjs, mw, mh, md, col, mode);
-  w_MjsW = mw;
-  w_MjsH = mh;
-  w_MjsD = md;
-  w_MjsC = col;
-  w_Mjs = mjs;
+  added_.MjsW = mw;
+  added_.MjsH = mh;
+  added_.MjsD = md;
+  added_.MjsC = col;
+  added_.Mjs = mjs;
   aCol = GetColorDisp(col);
 }
 
 void TJGdata::A_Mbs(int mbs) {
   if (mbs < 0 || mbs > kMaxBasePoint) mbs = 0;
-  w_Mbs = mbs;
+  added_.Mbs = mbs;
 }
 
 void TJGdata::A_Font(const std::u16string& fnt) {
-  w_Font = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
+  added_.Font = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
 }
 
 void TJGdata::A_PCol(int col, int mode) {
   if (mode == kModeListItem) col = GetColorItems(col);
-  w_PtCol = col;
+  added_.PtCol = col;
   aCol = GetColorDisp(col);
 }
 
 void TJGdata::A_SCol(int col) {
   if (col < 0 || col > kMaxColorValue) col = 0;
-  w_SlCol = col;
+  added_.SlCol = col;
   aSCol = GetColorDisp(col);
 }
 
@@ -96,7 +98,7 @@ void TJGdata::A_SColRGB(int r, int g, int b) {
   if (g < 0 || g > kMaxComponent) g = 0;
   if (b < 0 || b > kMaxComponent) b = 0;
   const int v = r + 256 * g + 65536 * b;
-  w_SlCol = v;
+  added_.SlCol = v;
   aSCol = v;
 }
 
@@ -110,8 +112,9 @@ void TJGdata::A_Attr(int att) {
 // ---- Entity additions ----
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
+  if (!AllFinite({ax1, ay1, ax2, ay2})) return;
   if (SamePoint(ax1, ay1, ax2, ay2)) return;
-  TJwwEntLine& e = AppendEnt(EntityType::Line, EntLine, EntLineN);
+  TJwwEntLine& e = AppendAdded(EntityType::Line, EntLine, EntLineN);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -123,8 +126,9 @@ void TJGdata::A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, 
 }
 
 void TJGdata::A_Ten(double ax, double ay) {
-  TJwwEntPnt& e = AppendEnt(EntityType::Point, EntPnt, EntPntN);
-  e.att.Col = w_PtCol;
+  if (!AllFinite({ax, ay})) return;
+  TJwwEntPnt& e = AppendAdded(EntityType::Point, EntPnt, EntPntN);
+  e.att.Col = added_.PtCol;
   e.px = ax;
   e.py = ay;
 }
@@ -134,10 +138,11 @@ void TJGdata::A_Ten(const TJwwEntAttr& at, double ax, double ay) {
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
+  if (!AllFinite({ax, ay, abai, aang})) return;
   acod = KnownMarkCode(acod);
   if (Tiny(abai)) abai = 1.0;
-  TJwwEntMark& e = AppendEnt(EntityType::Mark, EntMark, EntMarkN);
-  e.att.Col = w_PtCol;
+  TJwwEntMark& e = AppendAdded(EntityType::Mark, EntMark, EntMarkN);
+  e.att.Col = added_.PtCol;
   e.px = ax;
   e.py = ay;
   e.bai = abai;
@@ -151,8 +156,9 @@ void TJGdata::A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, d
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
+  if (!AllFinite({ax, ay, ar})) return;
   if (ar <= kGeomEpsilon) return;
-  TJwwEntCircle& e = AppendEnt(EntityType::Circle, EntCirc, EntCircN);
+  TJwwEntCircle& e = AppendAdded(EntityType::Circle, EntCirc, EntCircN);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -164,9 +170,10 @@ void TJGdata::A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar) {
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
                     double aka) {
+  if (!AllFinite({ax, ay, ar, asa, aea, ah, aka})) return;
   if (ar <= kGeomEpsilon) return;
   if (Tiny(ah)) ah = 1.0;
-  TJwwEntArc& e = AppendEnt(EntityType::Arc, EntArc, EntArcN);
+  TJwwEntArc& e = AppendAdded(EntityType::Arc, EntArc, EntArcN);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -183,17 +190,18 @@ void TJGdata::A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, doub
 
 void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
                      const std::u16string& am) {
+  if (!AllFinite({ax1, ay1, ax2, ay2})) return;
   if (Tiny(ax2) && Tiny(ay2)) return;
   if (util::StripSpaces(am).empty()) return;
   if (ano < 0 || ano >= kTextKindCount) ano = 0;
-  TJwwEntText& e = AppendEnt(EntityType::Text, EntText, EntTextN);
+  TJwwEntText& e = AppendAdded(EntityType::Text, EntText, EntTextN);
   e.no = ano;
-  AddTextType(e);
+  AddTextType(e, added_.Mjs, added_.MjsW, added_.MjsH, added_.MjsD, added_.MjsC, added_.Mbs);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
   e.y2 = ay2;
-  e.fo = w_Font;
+  e.fo = added_.Font;
   e.st = am;
 }
 
@@ -205,12 +213,13 @@ void TJGdata::A_Text(const TJwwEntAttr& at, int ano, double ax1, double ay1, dou
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m) {
+  if (!AllFinite({lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2})) return;
   if (SamePoint(lx1, ly1, lx2, ly2)) return;
   if (Tiny(tx2) && Tiny(ty2)) return;
   const std::u16string text = util::StripSpaces(m).empty() ? MeasuredText(lx1, ly1, lx2, ly2) : m;
 
-  TJwwEntDim& e = AppendEnt(EntityType::Dimension, EntDim, EntDimN);
-  SetEntAttr(e.lin.att);
+  TJwwEntDim& e = AppendAdded(EntityType::Dimension, EntDim, EntDimN);
+  e.lin.att = AddedAttr();
   e.lin.CrvNo = 0;
   e.lin.x1 = lx1;
   e.lin.y1 = ly1;
@@ -218,14 +227,14 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
   e.lin.y2 = ly2;
 
   TJwwEntText& t = e.txt;
-  SetEntAttr(t.att);
+  t.att = AddedAttr();
   t.no = kDimensionTextKind;
-  AddTextType(t);
+  AddTextType(t, added_.Mjs, added_.MjsW, added_.MjsH, added_.MjsD, added_.MjsC, added_.Mbs);
   t.x1 = tx1;
   t.y1 = ty1;
   t.x2 = tx2;
   t.y2 = ty2;
-  t.fo = w_Font;
+  t.fo = added_.Font;
   t.st = text;
 }
 
@@ -245,9 +254,10 @@ void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, d
 }
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
+  if (!AllFinite({ax1, ay1, ax2, ay2})) return;
   if (SamePoint(ax1, ay1, ax2, ay2)) return;
-  TJwwEntSld2& e = AppendEnt(EntityType::Solid2, EntSld2, EntSld2N);
-  e.Color = w_SlCol;
+  TJwwEntSld2& e = AppendAdded(EntityType::Solid2, EntSld2, EntSld2N);
+  e.Color = added_.SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -259,12 +269,13 @@ void TJGdata::A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
+  if (!AllFinite({ax1, ay1, ax2, ay2, ax3, ay3})) return;
   if (SamePoint(ax1, ay1, ax2, ay2) || SamePoint(ax2, ay2, ax3, ay3) ||
       SamePoint(ax3, ay3, ax1, ay1)) {
     return;
   }
-  TJwwEntSld3& e = AppendEnt(EntityType::Solid3, EntSld3, EntSld3N);
-  e.Color = w_SlCol;
+  TJwwEntSld3& e = AppendAdded(EntityType::Solid3, EntSld3, EntSld3N);
+  e.Color = added_.SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -282,6 +293,7 @@ void TJGdata::A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2
 // takes the host's degenerate solids by another (ReadQuadrilateral).
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
                        double ax4, double ay4) {
+  if (!AllFinite({ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4})) return;
   // A quadrilateral with two corners in one place is a triangle, or nothing when the two are
   // opposite corners.
   if (SamePoint(ax1, ay1, ax2, ay2)) {
@@ -297,8 +309,8 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
   } else if (SamePoint(ax4, ay4, ax3, ay3)) {
     A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
   } else {
-    TJwwEntSld4& e = AppendEnt(EntityType::Solid4, EntSld4, EntSld4N);
-    e.Color = w_SlCol;
+    TJwwEntSld4& e = AppendAdded(EntityType::Solid4, EntSld4, EntSld4N);
+    e.Color = added_.SlCol;
     e.x1 = ax1;
     e.y1 = ay1;
     e.x2 = ax2;
@@ -340,10 +352,11 @@ bool IsRingless(double ar, double ari) {
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
+  if (!AllFinite({ax, ay, ar, ah, aka, asa, ada})) return;
   if (ar <= kGeomEpsilon || Tiny(ah)) return;
   if (!IsSolidCCode(acod)) return;
-  TJwwEntSldC& e = AppendEnt(EntityType::SolidC, EntSldC, EntSldCN);
-  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  TJwwEntSldC& e = AppendAdded(EntityType::SolidC, EntSldC, EntSldCN);
+  FillRound(e, added_.SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.fl = acod;
 }
 
@@ -354,10 +367,11 @@ void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
+  if (!AllFinite({ax, ay, ar, ah, aka, asa, ada})) return;
   if (ar <= kGeomEpsilon || Tiny(ah)) return;
   if (!IsSolidDCode(acod)) return;
-  TJwwEntSldC& e = AppendEnt(EntityType::SolidE, EntSldE, EntSldEN);
-  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  TJwwEntSldC& e = AppendAdded(EntityType::SolidE, EntSldE, EntSldEN);
+  FillRound(e, added_.SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.fl = acod;
 }
 
@@ -368,9 +382,10 @@ void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
+  if (!AllFinite({ax, ay, ar, ah, aka, asa, ada, ari})) return;
   if (ar <= kGeomEpsilon || IsRingless(ar, ari) || Tiny(ah)) return;
-  TJwwEntSldD& e = AppendEnt(EntityType::SolidO, EntSldO, EntSldON);
-  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  TJwwEntSldD& e = AppendAdded(EntityType::SolidO, EntSldO, EntSldON);
+  FillRound(e, added_.SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.ri = ari;
 }
 
@@ -381,9 +396,10 @@ void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
+  if (!AllFinite({ax, ay, ar, ah, aka, asa, ada, ari})) return;
   if (ar <= kGeomEpsilon || IsRingless(ar, ari) || Tiny(ah)) return;
-  TJwwEntSldD& e = AppendEnt(EntityType::SolidG, EntSldG, EntSldGN);
-  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  TJwwEntSldD& e = AppendAdded(EntityType::SolidG, EntSldG, EntSldGN);
+  FillRound(e, added_.SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.ri = ari;
 }
 

@@ -62,6 +62,8 @@ void TJGdata::ResetSentState() {
   w_Font = kDefaultFont;
   w_PtCol = 1;
   w_SlCol = 0;
+  added_ = AddedState{w_LGrp, w_Lay,  w_Col,  w_Ltp, w_Wid,  w_Mjs,   w_MjsW,
+                      w_MjsH, w_MjsD, w_MjsC, w_Mbs, w_Font, w_PtCol, w_SlCol};
 }
 
 void TJGdata::DataInit() {
@@ -192,6 +194,10 @@ void TJGdata::SetEntAttr(TJwwEntAttr& at) {
   at.Attr = w_Attr;
 }
 
+TJwwEntAttr TJGdata::AddedAttr() const {
+  return TJwwEntAttr{w_IPNo, added_.LGrp, added_.Lay, added_.Col, added_.Ltp, added_.Wid, w_Attr};
+}
+
 void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) { a1 = a2; }
 
 int TJGdata::GetColorItems(int col) {
@@ -227,9 +233,10 @@ void TJGdata::ResolveTextType(int& mjs, double& mw, double& mh, double& md, int&
   }
 }
 
-void TJGdata::AddTextType(TJwwEntText& t) {
-  t.cc = w_Mbs;
-  t.cn = w_Mjs;
+void TJGdata::AddTextType(TJwwEntText& t, int mjs, double mw, double mh, double md, int mjsc,
+                          int mbs) {
+  t.cc = mbs;
+  t.cn = mjs;
   if (IsPredefinedTextType(t.cn)) {
     const TJwwMojisyu& m = Mojisyu[static_cast<std::size_t>(t.cn)];
     t.mw = m.MjsW;
@@ -237,9 +244,9 @@ void TJGdata::AddTextType(TJwwEntText& t) {
     t.md = m.MjsD;
     t.att.Col = m.MjsC;
   } else {
-    t.mw = w_MjsW;
-    t.mh = w_MjsH;
-    t.md = w_MjsD;
-    t.att.Col = w_MjsC;
+    t.mw = mw;
+    t.mh = mh;
+    t.md = md;
+    t.att.Col = mjsc;
   }
 }

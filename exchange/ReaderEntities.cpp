@@ -82,7 +82,7 @@ bool TJGdata::ReadText(const LineFields& line) {
 
 void TJGdata::FillReadText(TJwwEntText& t, int kind, const LineFields& line) {
   t.no = kind;
-  AddTextType(t);
+  AddTextType(t, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, w_Mbs);
   t.x1 = line.Num(1);
   t.y1 = line.Num(2);
   t.x2 = line.Num(3);

@@ -37,6 +37,7 @@ void TJGdata::S_Area() {
 }
 
 void TJGdata::S_LGrp(int lgrp) {
+  added_.LGrp = lgrp;
   if (!w_FlgLGrp && lgrp == w_LGrp) return;
   SendLine(u"lg" + Hex(lgrp));
   w_LGrp = lgrp;
@@ -46,6 +47,7 @@ void TJGdata::S_LGrp(int lgrp) {
 }
 
 void TJGdata::S_Lay(int lay) {
+  added_.Lay = lay;
   if (!w_FlgLay && lay == w_Lay) return;
   SendLine(u"ly" + Hex(lay));
   w_Lay = lay;
@@ -54,15 +56,16 @@ void TJGdata::S_Lay(int lay) {
 
 void TJGdata::S_Col(int col, int mode) {
   if (mode == kModeListItem) col = GetColorItems(col);
+  added_.Col = col;
   if (!w_FlgCol && col == w_Col) return;
   SendLine(u"lc" + util::IntToText(col));
   w_Col = col;
   w_FlgCol = false;
-  w_FlgSCol = false;
 }
 
 void TJGdata::S_Ltp(int ltp, int mode) {
   if (mode == kModeListItem) ltp = GetLtypeItems(ltp);
+  added_.Ltp = ltp;
   if (!w_FlgLtp && ltp == w_Ltp) return;
   SendLine(u"lt" + util::IntToText(ltp));
   w_Ltp = ltp;
@@ -74,6 +77,7 @@ void TJGdata::S_Wid(int wid) {
   if (!WidF) return;
   if (wid == kCurrentWidth) wid = CurWid;
   if (wid < 0 || wid > kMaxWidth) wid = 0;
+  added_.Wid = wid;
   if (!w_FlgWid && wid == w_Wid) return;
   SendLine(u"lw" + util::IntToText(wid));
   w_Wid = wid;
@@ -83,6 +87,14 @@ void TJGdata::S_Wid(int wid) {
 void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
   ResolveTextType(mjs, mw, mh, md, col, mode);
   const bool freeType = mjs == 0;
+  // As the last-sent state does, the additions keep sizes only for the free type.
+  added_.Mjs = mjs;
+  if (freeType) {
+    added_.MjsW = mw;
+    added_.MjsH = mh;
+    added_.MjsD = md;
+    added_.MjsC = col;
+  }
   const bool freeChanged =
       freeType && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC);
   if (!w_FlgMjs && mjs == w_Mjs && !freeChanged) return;
@@ -102,6 +114,7 @@ void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode)
 
 void TJGdata::S_Mbs(int mbs) {
   if (mbs < 0 || mbs > kMaxBasePoint) mbs = 0;
+  added_.Mbs = mbs;
   if (!w_FlgMbs && mbs == w_Mbs) return;
   SendLine(u"cc" + util::IntToText(mbs));
   w_Mbs = mbs;
@@ -112,6 +125,7 @@ void TJGdata::S_Font(const std::u16string& fnt) {
   // No name, or empty brackets, means the font the host had in force.
   std::u16string f = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
   f = util::OneLineText(f);
+  added_.Font = f;
   if (!w_FlgFont && f == w_Font) return;
   SendLine(u"cn\"$" + f);
   w_Font = f;
@@ -120,6 +134,7 @@ void TJGdata::S_Font(const std::u16string& fnt) {
 
 void TJGdata::S_PCol(int col, int mode) {
   if (mode == kModeListItem) col = GetColorItems(col);
+  added_.PtCol = col;
   if (!w_FlgPCol && col == w_PtCol) return;
   SendLine(u"pn" + util::IntToText(col));
   w_PtCol = col;
@@ -128,25 +143,28 @@ void TJGdata::S_PCol(int col, int mode) {
 
 void TJGdata::S_SCol(int col) {
   if (col < 0 || col > kMaxColorValue) col = 0;
-  // The line also switches the line colour to the solid colour, so it must go out again when
-  // another line colour was sent since, even for the same value.
-  if (!w_FlgCol && w_Col == kSolidColor && !w_FlgSCol && col == w_SlCol) return;
-  SendLine(u"lc10 " + util::IntToText(col));
-  w_SlCol = col;
-  w_Col = kSolidColor;
-  w_FlgSCol = false;
-  w_FlgCol = false;
+  SendSolidColor(col);
 }
 
 void TJGdata::S_SColRGB(int r, int g, int b) {
   if (r < 0 || r > kMaxComponent) r = 0;
   if (g < 0 || g > kMaxComponent) g = 0;
   if (b < 0 || b > kMaxComponent) b = 0;
-  const int value = r + 256 * g + 65536 * b;
-  if (!w_FlgSCol && value == w_SlCol) return;
+  SendSolidColor(r + 256 * g + 65536 * b);
+}
+
+void TJGdata::SendSolidColor(int value) {
+  // The line also switches the line colour to the solid colour, so it must go out again when
+  // another line colour was sent since, even for the same value. Only a solid colour line clears
+  // its force flag: a bare "lc10" leaves the host's own solid colour in force.
+  added_.SlCol = value;
+  added_.Col = kSolidColor;
+  if (!w_FlgCol && w_Col == kSolidColor && !w_FlgSCol && value == w_SlCol) return;
   SendLine(u"lc10 " + util::IntToText(value));
   w_SlCol = value;
+  w_Col = kSolidColor;
   w_FlgSCol = false;
+  w_FlgCol = false;
 }
 
 void TJGdata::S_Attr(int att) {
