@@ -1,27 +1,28 @@
 // Entity commands: one drawing entity each, appended to the output buffer. They send no state:
 // the host draws each entity in the state the state commands set before it. Degenerate entities
-// are dropped silently, because the host would draw them as nothing or as garbage.
+// (DroppedShapes.h) are dropped silently.
 #include "exchange/CommandLine.h"
 #include "exchange/DroppedShapes.h"
 #include "exchange/EntityCodes.h"
 #include "exchange/MeasuredText.h"
 #include "exchange/TJGdata.h"
-#include "util/Text.h"
 
 using namespace exchange;  // the command line and the tests for dropped shapes
 
 namespace {
 
-// Tags of the text kinds 1 to 9; any other kind is written as a plain text ("ch").
-const char16_t* TagOfKind(int no) {
-  using exchange::kTextKindTags;
-  return (no >= 1 && no < exchange::kTextKindCount) ? kTextKindTags[no] : kTextKindTags[0];
+// Centre, radius, flatness, tilt and the two angles of a circular or annular solid.
+CommandLine RoundSolidLine(const char16_t* tag, double x, double y, double r, double h, double ka,
+                           double sa, double da) {
+  CommandLine line{tag};
+  line.Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da);
+  return line;
 }
 
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
-  if (LineDropped(x1, y1, x2, y2)) return;
+  if (kDroppedByCommands.LineDropped(x1, y1, x2, y2)) return;
   SendLine(CommandLine(u"").Num(x1).Num(y1).Num(x2).Num(y2).Take());
 }
 
@@ -57,36 +58,37 @@ void TJGdata::S_PLineReset() {
 }
 
 void TJGdata::S_Ten(double x, double y) {
-  if (PointDropped(x, y)) return;
+  if (kDroppedByCommands.PointDropped(x, y)) return;
   SendLine(CommandLine(u"pt").Num(x).Num(y).Take());
 }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int cod) {
-  if (MarkDropped(x, y, bai, ang)) return;
+  if (kDroppedByCommands.MarkDropped(x, y, bai, ang)) return;
   cod = KnownMarkCode(cod);
-  bai = MarkSize(bai);
+  bai = kDroppedByCommands.SizeOrOne(bai);
   SendLine(CommandLine(u"pt").Num(x).Num(y).Num(bai).Num(ang).Int(cod).Take());
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
-  if (CircleDropped(x, y, r)) return;
+  if (kDroppedByCommands.CircleDropped(x, y, r)) return;
   SendLine(CommandLine(u"ci").Num(x).Num(y).Num(r).Take());
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
-  if (ArcDropped(x, y, r, sa, ea, h, ka)) return;
+  if (kDroppedByCommands.ArcDropped(x, y, r, sa, ea, h, ka)) return;
   SendLine(CommandLine(u"ci").Num(x).Num(y).Num(r).Num(sa).Num(ea).Num(h).Num(ka).Take());
 }
 
 void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2, const std::u16string& m) {
-  if (TextDropped(x1, y1, x2, y2, m)) return;
-  SendLine(CommandLine(TagOfKind(no)).Num(x1).Num(y1).Num(x2).Num(y2).Text(m).Take());
+  if (kDroppedByCommands.TextDropped(x1, y1, x2, y2, m)) return;
+  SendLine(
+      CommandLine(kTextKindTags[KnownTextKind(no)]).Num(x1).Num(y1).Num(x2).Num(y2).Text(m).Take());
 }
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m) {
-  if (DimDropped(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2)) return;
-  const std::u16string text = util::StripSpaces(m).empty() ? MeasuredText(lx1, ly1, lx2, ly2) : m;
+  if (kDroppedByCommands.DimDropped(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2)) return;
+  const std::u16string text = DimensionText(m, lx1, ly1, lx2, ly2);
   // The host takes exactly this sequence as one dimension object; its value text is a "cs" text.
   SendMem(u"msg");
   SendLine(CommandLine(u"").Num(lx1).Num(ly1).Num(lx2).Num(ly2).Take());
@@ -94,19 +96,20 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
-  if (Solid2Dropped(x1, y1, x2, y2)) return;
+  if (kDroppedByCommands.Solid2Dropped(x1, y1, x2, y2)) return;
   SendLine(CommandLine(u"sl").Num(x1).Num(y1).Num(x2).Num(y2).Take());
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
-  if (Solid3Dropped(x1, y1, x2, y2, x3, y3)) return;
+  if (kDroppedByCommands.Solid3Dropped(x1, y1, x2, y2, x3, y3)) return;
   SendLine(CommandLine(u"sl").Num(x1).Num(y1).Num(x2).Num(y2).Num(x3).Num(y3).Take());
 }
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4) {
-  if (Solid4Dropped(x1, y1, x2, y2, x3, y3, x4, y4)) return;
-  const CollapsedQuadrilateral q = CollapseQuadrilateral(x1, y1, x2, y2, x3, y3, x4, y4);
+  if (kDroppedByCommands.Solid4Dropped(x1, y1, x2, y2, x3, y3, x4, y4)) return;
+  const CollapsedQuadrilateral q =
+      kDroppedByCommands.CollapseQuadrilateral(x1, y1, x2, y2, x3, y3, x4, y4);
   if (q.CornerCount == 3) return S_Solid3(q.X[0], q.Y[0], q.X[1], q.Y[1], q.X[2], q.Y[2]);
   SendLine(
       CommandLine(u"sl").Num(x1).Num(y1).Num(x2).Num(y2).Num(x3).Num(y3).Num(x4).Num(y4).Take());
@@ -114,24 +117,24 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
-  if (SolidCDropped(x, y, r, h, ka, sa, da, cod)) return;
-  SendLine(CommandLine(u"sc").Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da).Int(cod).Take());
+  if (kDroppedByCommands.SolidCDropped(x, y, r, h, ka, sa, da, cod)) return;
+  SendLine(RoundSolidLine(u"sc", x, y, r, h, ka, sa, da).Int(cod).Take());
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
-  if (SolidDDropped(x, y, r, h, ka, sa, da, cod)) return;
-  SendLine(CommandLine(u"se").Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da).Int(cod).Take());
+  if (kDroppedByCommands.SolidDDropped(x, y, r, h, ka, sa, da, cod)) return;
+  SendLine(RoundSolidLine(u"se", x, y, r, h, ka, sa, da).Int(cod).Take());
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-  if (AnnulusDropped(x, y, r, h, ka, sa, da, ri)) return;
-  SendLine(CommandLine(u"so").Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da).Num(ri).Take());
+  if (kDroppedByCommands.AnnulusDropped(x, y, r, h, ka, sa, da, ri)) return;
+  SendLine(RoundSolidLine(u"so", x, y, r, h, ka, sa, da).Num(ri).Take());
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-  if (AnnulusDropped(x, y, r, h, ka, sa, da, ri)) return;
-  SendLine(CommandLine(u"sg").Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da).Num(ri).Take());
+  if (kDroppedByCommands.AnnulusDropped(x, y, r, h, ka, sa, da, ri)) return;
+  SendLine(RoundSolidLine(u"sg", x, y, r, h, ka, sa, da).Num(ri).Take());
 }

@@ -66,6 +66,32 @@ void TJGdata::ResetSentState() {
                       w_MjsH, w_MjsD, w_MjsC, w_Mbs, w_Font, w_PtCol, w_SlCol};
 }
 
+void TJGdata::EmptyStore() {
+  Empty(EntN, EntNo);
+  Empty(EntLineN, EntLine);
+  EntSunLine = TJwwEntLine{};
+  EntSunLine.att.Col = 1;
+  EntSunLine.att.Ltp = 1;
+  EntSunLine.x2 = 1.0;
+  Empty(EntCircN, EntCirc);
+  Empty(EntArcN, EntArc);
+  Empty(EntTextN, EntText);
+  Empty(EntPntN, EntPnt);
+  Empty(EntMarkN, EntMark);
+  Empty(EntDimN, EntDim);
+  Empty(EntBlkN, EntBlk);
+  Empty(EntSld2N, EntSld2);
+  Empty(EntSld3N, EntSld3);
+  Empty(EntSld4N, EntSld4);
+  Empty(EntSldCN, EntSldC);
+  Empty(EntSldEN, EntSldE);
+  Empty(EntSldON, EntSldO);
+  Empty(EntSldGN, EntSldG);
+
+  Empty(t_MemN, t_Mem);
+  Empty(t_PLineN, t_PLine);
+}
+
 void TJGdata::DataInit() {
   ResetSentState();
   w_IPNo = 0;
@@ -105,29 +131,7 @@ void TJGdata::DataInit() {
   LayStat.assign(kLayerCount, 0);
   LayName.assign(kLayerCount, std::u16string());
 
-  Empty(EntN, EntNo);
-  Empty(EntLineN, EntLine);
-  EntSunLine = TJwwEntLine{};
-  EntSunLine.att.Col = 1;
-  EntSunLine.att.Ltp = 1;
-  EntSunLine.x2 = 1.0;
-  Empty(EntCircN, EntCirc);
-  Empty(EntArcN, EntArc);
-  Empty(EntTextN, EntText);
-  Empty(EntPntN, EntPnt);
-  Empty(EntMarkN, EntMark);
-  Empty(EntDimN, EntDim);
-  Empty(EntBlkN, EntBlk);
-  Empty(EntSld2N, EntSld2);
-  Empty(EntSld3N, EntSld3);
-  Empty(EntSld4N, EntSld4);
-  Empty(EntSldCN, EntSldC);
-  Empty(EntSldEN, EntSldE);
-  Empty(EntSldON, EntSldO);
-  Empty(EntSldGN, EntSldG);
-
-  Empty(t_MemN, t_Mem);
-  Empty(t_PLineN, t_PLine);
+  EmptyStore();
 
   aCol = 0;
   aSCol = 0;
@@ -185,13 +189,7 @@ void TJGdata::SetEntNo(int a_yn, int a_no) {
 }
 
 void TJGdata::SetEntAttr(TJwwEntAttr& at) {
-  at.IPNo = w_IPNo;
-  at.LGrp = w_LGrp;
-  at.Lay = w_Lay;
-  at.Col = w_Col;
-  at.Ltp = w_Ltp;
-  at.Wid = w_Wid;
-  at.Attr = w_Attr;
+  at = TJwwEntAttr{w_IPNo, w_LGrp, w_Lay, w_Col, w_Ltp, w_Wid, w_Attr};
 }
 
 TJwwEntAttr TJGdata::AddedAttr() const {

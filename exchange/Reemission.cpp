@@ -63,7 +63,7 @@ void TJGdata::EntTextType(const TJwwEntText& t, int a6, int a7) {
 void TJGdata::S_EntLine(int i, int a1, int a2, int a3, int a4, int a5) {
   if (!InStore(i, EntLineN)) return;
   const TJwwEntLine& e = EntLine[static_cast<std::size_t>(i)];
-  if (LineDropped(e.x1, e.y1, e.x2, e.y2)) return;
+  if (kDroppedByCommands.LineDropped(e.x1, e.y1, e.x2, e.y2)) return;
   EntLayers(e.att, a1, a2);
   EntPen(e.att, a3, a4, a5);
   S_Attr(e.att.Attr);
@@ -74,7 +74,7 @@ void TJGdata::S_EntLine(int i, int j, int& cn, int a1, int a2, int a3, int a4, i
   if (!InStore(i, EntLineN)) return;
   const TJwwEntLine& e = EntLine[static_cast<std::size_t>(i)];
   // A dropped segment writes nothing, but still closes a block it ends.
-  if (!LineDropped(e.x1, e.y1, e.x2, e.y2)) {
+  if (!kDroppedByCommands.LineDropped(e.x1, e.y1, e.x2, e.y2)) {
     EntLayers(e.att, a1, a2);
     EntPen(e.att, a3, a4, a5);
     // The state lines of a block's first segment come before its "pl", so the host draws the
@@ -102,7 +102,7 @@ void TJGdata::S_EntLine(int i, int j, int& cn, int a1, int a2, int a3, int a4, i
 void TJGdata::S_EntCircle(int i, int a1, int a2, int a3, int a4, int a5) {
   if (!InStore(i, EntCircN)) return;
   const TJwwEntCircle& e = EntCirc[static_cast<std::size_t>(i)];
-  if (CircleDropped(e.cx, e.cy, e.cr)) return;
+  if (kDroppedByCommands.CircleDropped(e.cx, e.cy, e.cr)) return;
   EntLayers(e.att, a1, a2);
   EntPen(e.att, a3, a4, a5);
   S_Attr(e.att.Attr);
@@ -112,7 +112,7 @@ void TJGdata::S_EntCircle(int i, int a1, int a2, int a3, int a4, int a5) {
 void TJGdata::S_EntArc(int i, int a1, int a2, int a3, int a4, int a5) {
   if (!InStore(i, EntArcN)) return;
   const TJwwEntArc& e = EntArc[static_cast<std::size_t>(i)];
-  if (ArcDropped(e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka)) return;
+  if (kDroppedByCommands.ArcDropped(e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka)) return;
   EntLayers(e.att, a1, a2);
   EntPen(e.att, a3, a4, a5);
   S_Attr(e.att.Attr);
@@ -122,7 +122,7 @@ void TJGdata::S_EntArc(int i, int a1, int a2, int a3, int a4, int a5) {
 void TJGdata::S_EntTen(int i, int a1, int a2, int a3, int a5) {
   if (!InStore(i, EntPntN)) return;
   const TJwwEntPnt& e = EntPnt[static_cast<std::size_t>(i)];
-  if (PointDropped(e.px, e.py)) return;
+  if (kDroppedByCommands.PointDropped(e.px, e.py)) return;
   EntLayers(e.att, a1, a2);
   S_PCol(a3 == kEntKeep ? e.att.Col : a3, kModeHost);
   S_Wid(a5 == kEntKeep ? e.att.Wid : a5);
@@ -133,7 +133,7 @@ void TJGdata::S_EntTen(int i, int a1, int a2, int a3, int a5) {
 void TJGdata::S_EntMark(int i, int a1, int a2, int a3, int a5) {
   if (!InStore(i, EntMarkN)) return;
   const TJwwEntMark& e = EntMark[static_cast<std::size_t>(i)];
-  if (MarkDropped(e.px, e.py, e.bai, e.ang)) return;
+  if (kDroppedByCommands.MarkDropped(e.px, e.py, e.bai, e.ang)) return;
   EntLayers(e.att, a1, a2);
   S_PCol(a3 == kEntKeep ? e.att.Col : a3, kModeHost);
   S_Wid(a5 == kEntKeep ? e.att.Wid : a5);
@@ -145,7 +145,7 @@ void TJGdata::S_EntMark(int i, int a1, int a2, int a3, int a5) {
 void TJGdata::S_EntText(int i, int a1, int a2, int a3, int a4) {
   if (!InStore(i, EntTextN)) return;
   const TJwwEntText& e = EntText[static_cast<std::size_t>(i)];
-  if (TextDropped(e.x1, e.y1, e.x2, e.y2, e.st)) return;
+  if (kDroppedByCommands.TextDropped(e.x1, e.y1, e.x2, e.y2, e.st)) return;
   EntLayers(e.att, a1, a2);
   EntTextType(e, a3, a4);
   S_Attr(e.att.Attr);
@@ -155,7 +155,8 @@ void TJGdata::S_EntText(int i, int a1, int a2, int a3, int a4) {
 void TJGdata::S_EntDim(int i, int a1, int a2, int a3, int a4, int a5, int a6, int a7) {
   if (!InStore(i, EntDimN)) return;
   const TJwwEntDim& e = EntDim[static_cast<std::size_t>(i)];
-  if (DimDropped(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.txt.x1, e.txt.y1, e.txt.x2, e.txt.y2)) {
+  if (kDroppedByCommands.DimDropped(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.txt.x1, e.txt.y1,
+                                    e.txt.x2, e.txt.y2)) {
     return;
   }
   // The dimension's own attributes place it; its line and its text carry their own pen and
@@ -172,7 +173,7 @@ void TJGdata::S_EntDim(int i, int a1, int a2, int a3, int a4, int a5, int a6, in
 void TJGdata::S_EntSolid2(int i, int a1, int a2, int a3, int a4, int a5) {
   if (!InStore(i, EntSld2N)) return;
   const TJwwEntSld2& e = EntSld2[static_cast<std::size_t>(i)];
-  if (Solid2Dropped(e.x1, e.y1, e.x2, e.y2)) return;
+  if (kDroppedByCommands.Solid2Dropped(e.x1, e.y1, e.x2, e.y2)) return;
   EntLayers(e.att, a1, a2);
   EntSolidColor(e.att, e.Color, a3, a4);
   S_Wid(a5 == kEntKeep ? e.att.Wid : a5);
@@ -183,7 +184,7 @@ void TJGdata::S_EntSolid2(int i, int a1, int a2, int a3, int a4, int a5) {
 void TJGdata::S_EntSolid3(int i, int a1, int a2, int a3, int a4) {
   if (!InStore(i, EntSld3N)) return;
   const TJwwEntSld3& e = EntSld3[static_cast<std::size_t>(i)];
-  if (Solid3Dropped(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3)) return;
+  if (kDroppedByCommands.Solid3Dropped(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3)) return;
   EntLayers(e.att, a1, a2);
   EntSolidColor(e.att, e.Color, a3, a4);
   S_Attr(e.att.Attr);
@@ -193,7 +194,7 @@ void TJGdata::S_EntSolid3(int i, int a1, int a2, int a3, int a4) {
 void TJGdata::S_EntSolid4(int i, int a1, int a2, int a3, int a4) {
   if (!InStore(i, EntSld4N)) return;
   const TJwwEntSld4& e = EntSld4[static_cast<std::size_t>(i)];
-  if (Solid4Dropped(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4)) return;
+  if (kDroppedByCommands.Solid4Dropped(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4)) return;
   EntLayers(e.att, a1, a2);
   EntSolidColor(e.att, e.Color, a3, a4);
   S_Attr(e.att.Attr);
@@ -203,7 +204,7 @@ void TJGdata::S_EntSolid4(int i, int a1, int a2, int a3, int a4) {
 void TJGdata::S_EntSolidC(int i, int a1, int a2, int a3, int a4) {
   if (!InStore(i, EntSldCN)) return;
   const TJwwEntSldC& e = EntSldC[static_cast<std::size_t>(i)];
-  if (SolidCDropped(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl)) return;
+  if (kDroppedByCommands.SolidCDropped(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl)) return;
   EntLayers(e.att, a1, a2);
   EntSolidColor(e.att, e.Color, a3, a4);
   S_Attr(e.att.Attr);
@@ -213,7 +214,7 @@ void TJGdata::S_EntSolidC(int i, int a1, int a2, int a3, int a4) {
 void TJGdata::S_EntSolidD(int i, int a1, int a2, int a3, int a4, int a5) {
   if (!InStore(i, EntSldEN)) return;
   const TJwwEntSldC& e = EntSldE[static_cast<std::size_t>(i)];
-  if (SolidDDropped(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl)) return;
+  if (kDroppedByCommands.SolidDDropped(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl)) return;
   EntLayers(e.att, a1, a2);
   EntSolidColor(e.att, e.Color, a3, a4);
   S_Wid(a5 == kEntKeep ? e.att.Wid : a5);
@@ -224,7 +225,7 @@ void TJGdata::S_EntSolidD(int i, int a1, int a2, int a3, int a4, int a5) {
 void TJGdata::S_EntSolidO(int i, int a1, int a2, int a3, int a4) {
   if (!InStore(i, EntSldON)) return;
   const TJwwEntSldD& e = EntSldO[static_cast<std::size_t>(i)];
-  if (AnnulusDropped(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri)) return;
+  if (kDroppedByCommands.AnnulusDropped(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri)) return;
   EntLayers(e.att, a1, a2);
   EntSolidColor(e.att, e.Color, a3, a4);
   S_Attr(e.att.Attr);
@@ -234,7 +235,7 @@ void TJGdata::S_EntSolidO(int i, int a1, int a2, int a3, int a4) {
 void TJGdata::S_EntSolidG(int i, int a1, int a2, int a3, int a4) {
   if (!InStore(i, EntSldGN)) return;
   const TJwwEntSldD& e = EntSldG[static_cast<std::size_t>(i)];
-  if (AnnulusDropped(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri)) return;
+  if (kDroppedByCommands.AnnulusDropped(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri)) return;
   EntLayers(e.att, a1, a2);
   EntSolidColor(e.att, e.Color, a3, a4);
   S_Attr(e.att.Attr);

@@ -188,8 +188,6 @@ class TJGdata {
  public:
   /// Arrays with a count grow by this many entries at a time.
   static constexpr int kGrowBlock = 1000;
-  /// A line of the exchange file holds at most this many fields; further ones are dropped.
-  static constexpr int kMaxFields = exchange::kMaxLineFields;
   static constexpr int kRgbCount = 356;
   static constexpr int kIPointCount = 100;
   /// The font the host assumes when none was sent; the pending and last-sent font start as it.
@@ -544,9 +542,14 @@ class TJGdata {
   }
 
   // ---- Shared helpers (Model.cpp) ----
+  /// DataInit's part for the store, the dimension line being read and the output buffers: every
+  /// count 0, every array empty.
+  void EmptyStore();
   /// Base point, text type, sizes and colour of a stored text (read or added) from a pending
   /// text state: a predefined type takes its sizes and colour from Mojisyu, the free type its own.
   void AddTextType(TJwwEntText& t, int mjs, double mw, double mh, double md, int mjsc, int mbs);
+  /// AddTextType from the additions' pending text state.
+  void AddedTextType(TJwwEntText& t);
   /// What S_Mjs and A_Mjs take: col as a colour-list item when mode is 1; a text type outside
   /// 0..10 falls back to the one in force at the start, with its free sizes and colour when that
   /// was the free type.
@@ -578,6 +581,11 @@ class TJGdata {
     e.att = AddedAttr();
     return e;
   }
+
+  /// A circular or annular solid added with the pending solid colour (AddedSolids.cpp).
+  template <class T>
+  T& AppendRound(exchange::EntityType type, std::vector<T>& arr, int& n, double ax, double ay,
+                 double ar, double ah, double aka, double asa, double ada);
 
   // ---- Reader (Reader.cpp: the line, then the family of records its tag belongs to) ----
   void ReadTempLine(const std::u16string& s);
@@ -623,6 +631,9 @@ class TJGdata {
   // ---- Output buffer, state commands, writer (their own .cpp files) ----
   /// SendMem for a line made just for the buffer: moved in, not copied.
   void SendLine(std::u16string&& s);
+  /// The line tag + text(v) unless v is the last value sent and force is clear; records v and
+  /// clears force when it writes. Returns whether it wrote.
+  bool SendChanged(const char16_t* tag, std::u16string (*text)(int), int v, bool& force, int& last);
   /// The solid colour line of S_SCol and S_SColRGB, which sets the line colour to 10 as well.
   void SendSolidColor(int value);
 
