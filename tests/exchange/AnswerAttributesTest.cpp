@@ -122,6 +122,38 @@ TEST(AnswerAttributesTest, ADroppedEntityLeavesNoLineForTheNextOne) {
   }
 }
 
+TEST(AnswerAttributesTest, APolylineKeepsItsBlockAroundADroppedSegment) {
+  const struct {
+    const char* label;
+    Lines selection;
+    Lines answer;
+  } cases[] = {
+      {"dropped first",
+       {"pl", "z1", "3 3 3 3", "0 0 1 0", "0 0 0 1", "#"},
+       {"lg0", "ly0", "lc1", "lt1", "pl", "0 0 1 0", "0 0 0 1", "#"}},
+      {"dropped last",
+       {"pl", "0 0 1 0", "0 0 0 1", "z1", "3 3 3 3", "#"},
+       {"lg0", "ly0", "lc1", "lt1", "pl", "0 0 1 0", "0 0 0 1", "#"}},
+      {"dropped between",
+       {"pl", "0 0 1 0", "z2", "3 3 3 3", "0 0 0 1", "#"},
+       {"lg0", "ly0", "lc1", "lt1", "pl", "0 0 1 0", "0 0 0 1", "#"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    TJGdata g;
+    ReadLines(g, c.selection);
+    g.S_Init();
+    g.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(Output(g), c.answer);
+    TJGdata back;
+    ReadAnswer(g, back);
+    ASSERT_EQ(back.EntLineN, 2);
+    EXPECT_EQ(back.EntLine[0].CrvNo, 1);
+    EXPECT_EQ(back.EntLine[1].CrvNo, 1);
+    EXPECT_EQ(back.EntLine[0].att.Attr | back.EntLine[1].att.Attr, 0);
+  }
+}
+
 TEST(AnswerAttributesTest, TheSolidColourIsTheHostsLineColour) {
   const struct {
     const char* label;
