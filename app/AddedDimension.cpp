@@ -15,6 +15,7 @@
 #include "exchange/ArgumentCodes.h"
 #include "exchange/TJGdata.h"
 #include "util/Geometry.h"
+#include "util/Tolerances.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ Frame FrameOf(const TJGdata& JG) {
   // settings reader takes such a stored scale for 1, so the chain is placed in scale 1 too, or the
   // next run of either tool would find its points moved.
   f.hostScale = JG.LGrpScale[static_cast<std::size_t>(f.lgrp)];
-  f.s = f.hostScale > util::kGeomEpsilon ? f.hostScale : 1.0;
+  f.s = util::UsableScale(f.hostScale);
   f.j = JG.Jikukaku;
   return f;
 }
@@ -107,7 +108,7 @@ struct ChainInFrame {
 
 ChainInFrame ChainOf(const ChainState& chain, const TJGdata& JG, const Frame& f) {
   // The settings reader never yields a scale this small; a chain held elsewhere might.
-  const double storedScale = chain.psc > util::kGeomEpsilon ? chain.psc : 1.0;
+  const double storedScale = util::UsableScale(chain.psc);
   ChainInFrame c;
   c.p1 = Rescaled(chain.p1x, chain.p1y, storedScale, f.s);
   c.p2 = Rescaled(chain.p2x, chain.p2y, storedScale, f.s);

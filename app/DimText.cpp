@@ -7,6 +7,7 @@
 #include "exchange/TJGdata.h"
 #include "util/Geometry.h"
 #include "util/Text.h"
+#include "util/Tolerances.h"
 #include "util/ValueFormat.h"
 
 namespace {
@@ -14,10 +15,6 @@ namespace {
 // The caller's own degree conversions use the true pi (the geometry utilities keep their own,
 // slightly smaller factor).
 using util::kPi;
-
-// An axis angle that is 90 up to rounding noise keeps its text reading bottom-up instead of
-// flipping it to 270.
-constexpr double kUprightLimit = 90.0000000001;
 
 constexpr int kMaxPrecision = 8;
 
@@ -58,7 +55,7 @@ std::u16string MakeDimText(double L, const DimOptions& options) {
 double DimTextAngle(double j) {
   double theta = util::NormalizeAngle(j);
   if (theta >= 180.0) theta -= 180.0;
-  if (theta > kUprightLimit) theta += 180.0;
+  if (theta > util::kUprightAxisLimit) theta += 180.0;
   return theta;
 }
 

@@ -13,6 +13,7 @@
 #include "util/NumberText.h"
 #include "util/Platform.h"
 #include "util/Text.h"
+#include "util/Tolerances.h"
 
 /// How one line of qv41.dat is read into TForm1 and written from it. Each maker below gives
 /// both directions for one kind of value, so that no line can be read one way and written
@@ -29,9 +30,6 @@ struct DatFileTable {
 };
 
 namespace {
-
-// A scale at or below this cannot have been a layer group's scale; it reads as 1.
-constexpr double kSmallestScale = 1e-10;
 
 DatLineRule WholeNumber(int TForm1::*field) {
   return {[field](TForm1& f, const std::u16string& s) { f.*field = util::TextToInt(s); },
@@ -83,7 +81,7 @@ DatLineRule LayerGroup(ChainMember chain) {
 DatLineRule Scale(ChainMember chain) {
   return {[chain](TForm1& f, const std::u16string& s) {
             const double scale = util::TextToFloat(s);
-            (f.*chain).psc = scale <= kSmallestScale ? 1.0 : scale;
+            (f.*chain).psc = util::UsableScale(scale);
           },
           [chain](const TForm1& f) { return util::FloatToText((f.*chain).psc); }};
 }

@@ -1,117 +1,81 @@
 // Additions to the entity store: the setters of the pending attributes that added entities take,
-// and one addition per entity type, each also with explicit attributes.
-#include <cmath>
+// and one addition per entity type, each also with explicit attributes. The pending attributes
+// are the additions' own: a setter never changes what the state commands believe was sent.
+// Degenerate entities are refused (kRefusedByAdditions).
 #include <cstddef>
-#include <vector>
 
 #include "exchange/ArgumentCodes.h"
+#include "exchange/DroppedShapes.h"
 #include "exchange/EntityCodes.h"
 #include "exchange/MeasuredText.h"
+#include "exchange/StoreRecords.h"
 #include "exchange/TJGdata.h"
-#include "util/Text.h"
-#include "util/Tolerances.h"
+#include "exchange/ValueRules.h"
 
-using namespace exchange;  // the host's codes and ranges
+using namespace exchange;  // the host's codes, the value rules, the record fillers
 
 namespace {
 
-// Degenerate input is refused with the library's geometric tolerance, compared in double: a
-// radius of exactly 1e-10 is no radius.
-using util::kGeomEpsilon;
-
-bool Tiny(double v) { return std::fabs(v) <= kGeomEpsilon; }
-
-bool SamePoint(double xa, double ya, double xb, double yb) {
-  return std::fabs(static_cast<long double>(xb) - xa) < kGeomEpsilon &&
-         std::fabs(static_cast<long double>(yb) - ya) < kGeomEpsilon;
-}
-
-// The form with explicit attributes: the plain form decides whether anything is added, then the
-// new record takes at in place of the pending attributes.
-template <class T, class AddPlain>
-void AddWithAttr(const TJwwEntAttr& at, const int& count, std::vector<T>& arr, AddPlain addPlain) {
-  const int before = count;
-  addPlain();
-  if (count > before) arr[static_cast<std::size_t>(count - 1)].att = at;
-}
+const DegenerateShapes& kShapes = kRefusedByAdditions;
 
 }  // namespace
 
 // ---- Setters of the pending attributes ----
 
-void TJGdata::A_LGrp(int lgrp) { w_LGrp = lgrp; }
+void TJGdata::A_LGrp(int lgrp) { added_.LGrp = lgrp; }
 
-void TJGdata::A_Lay(int lay) { w_Lay = lay; }
+void TJGdata::A_Lay(int lay) { added_.Lay = lay; }
 
 void TJGdata::A_Col(int col, int mode) {
   if (mode == kModeListItem) col = GetColorItems(col);
-  w_Col = col;
+  added_.Col = col;
   aCol = GetColorDisp(col);
 }
 
 void TJGdata::A_Ltp(int ltp, int mode) {
   if (mode == kModeListItem) ltp = GetLtypeItems(ltp);
-  w_Ltp = ltp;
+  added_.Ltp = ltp;
 }
 
-void TJGdata::A_Wid(int wid) {
-  if (wid == kCurrentWidth) wid = CurWid;
-  if (wid < 0 || wid > kMaxWidth) wid = 0;
-  w_Wid = wid;
-}
+void TJGdata::A_Wid(int wid) { added_.Wid = KnownWidth(wid, CurWid); }
 
 void TJGdata::A_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
   ResolveTextType(mjs, mw, mh, md, col, mode);
-  w_MjsW = mw;
-  w_MjsH = mh;
-  w_MjsD = md;
-  w_MjsC = col;
-  w_Mjs = mjs;
+  added_.MjsW = mw;
+  added_.MjsH = mh;
+  added_.MjsD = md;
+  added_.MjsC = col;
+  added_.Mjs = mjs;
   aCol = GetColorDisp(col);
 }
 
-void TJGdata::A_Mbs(int mbs) {
-  if (mbs < 0 || mbs > kMaxBasePoint) mbs = 0;
-  w_Mbs = mbs;
-}
+void TJGdata::A_Mbs(int mbs) { added_.Mbs = KnownBasePoint(mbs); }
 
-void TJGdata::A_Font(const std::u16string& fnt) {
-  w_Font = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
-}
+void TJGdata::A_Font(const std::u16string& fnt) { added_.Font = FontOrCurrent(fnt, CurFont); }
 
 void TJGdata::A_PCol(int col, int mode) {
   if (mode == kModeListItem) col = GetColorItems(col);
-  w_PtCol = col;
+  added_.PtCol = col;
   aCol = GetColorDisp(col);
 }
 
 void TJGdata::A_SCol(int col) {
-  if (col < 0 || col > kMaxColorValue) col = 0;
-  w_SlCol = col;
-  aSCol = GetColorDisp(col);
+  added_.SlCol = KnownSolidColor(col);
+  aSCol = GetColorDisp(added_.SlCol);
 }
 
 void TJGdata::A_SColRGB(int r, int g, int b) {
-  if (r < 0 || r > kMaxComponent) r = 0;
-  if (g < 0 || g > kMaxComponent) g = 0;
-  if (b < 0 || b > kMaxComponent) b = 0;
-  const int v = r + 256 * g + 65536 * b;
-  w_SlCol = v;
-  aSCol = v;
+  added_.SlCol = RgbValue(r, g, b);
+  aSCol = added_.SlCol;
 }
 
-void TJGdata::A_Attr(int att) {
-  // The host knows no "z4" together with "z5": bit 8 counts only without bit 16.
-  int bits = (att & kAttr1) + (att & kAttr2) + (att & kAttr3) + (att & kAttr5);
-  if ((att & kAttr4) != 0 && (att & kAttr5) == 0) bits += kAttr4;
-  w_Attr = bits;
-}
+void TJGdata::A_Attr(int att) { w_Attr = KnownAttrBits(att); }
 
 // ---- Entity additions ----
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
-  if (SamePoint(ax1, ay1, ax2, ay2)) return;
-  TJwwEntLine& e = AppendEnt(EntityType::Line, EntLine, EntLineN);
+  if (kShapes.LineDropped(ax1, ay1, ax2, ay2)) return;
+  TJwwEntLine& e = AppendAdded(EntityType::Line, EntLine, EntLineN);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -123,8 +87,9 @@ void TJGdata::A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, 
 }
 
 void TJGdata::A_Ten(double ax, double ay) {
-  TJwwEntPnt& e = AppendEnt(EntityType::Point, EntPnt, EntPntN);
-  e.att.Col = w_PtCol;
+  if (kShapes.PointDropped(ax, ay)) return;
+  TJwwEntPnt& e = AppendAdded(EntityType::Point, EntPnt, EntPntN);
+  e.att.Col = added_.PtCol;
   e.px = ax;
   e.py = ay;
 }
@@ -134,15 +99,10 @@ void TJGdata::A_Ten(const TJwwEntAttr& at, double ax, double ay) {
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
-  acod = KnownMarkCode(acod);
-  if (Tiny(abai)) abai = 1.0;
-  TJwwEntMark& e = AppendEnt(EntityType::Mark, EntMark, EntMarkN);
-  e.att.Col = w_PtCol;
-  e.px = ax;
-  e.py = ay;
-  e.bai = abai;
-  e.ang = aang;
-  e.cod = acod;
+  if (kShapes.MarkDropped(ax, ay, abai, aang)) return;
+  TJwwEntMark& e = AppendAdded(EntityType::Mark, EntMark, EntMarkN);
+  e.att.Col = added_.PtCol;
+  SetMark(e, ax, ay, kShapes.SizeOrOne(abai), aang, KnownMarkCode(acod));
 }
 
 void TJGdata::A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang,
@@ -151,11 +111,8 @@ void TJGdata::A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, d
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
-  if (ar <= kGeomEpsilon) return;
-  TJwwEntCircle& e = AppendEnt(EntityType::Circle, EntCirc, EntCircN);
-  e.cx = ax;
-  e.cy = ay;
-  e.cr = ar;
+  if (kShapes.CircleDropped(ax, ay, ar)) return;
+  SetCircle(AppendAdded(EntityType::Circle, EntCirc, EntCircN), ax, ay, ar);
 }
 
 void TJGdata::A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar) {
@@ -164,16 +121,10 @@ void TJGdata::A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar) {
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
                     double aka) {
-  if (ar <= kGeomEpsilon) return;
-  if (Tiny(ah)) ah = 1.0;
-  TJwwEntArc& e = AppendEnt(EntityType::Arc, EntArc, EntArcN);
-  e.cx = ax;
-  e.cy = ay;
-  e.cr = ar;
-  e.sa = asa;
-  e.ea = aea;
-  e.he = ah;
-  e.ka = aka;
+  // An arc without flatness is kept as a circular one.
+  ah = kShapes.SizeOrOne(ah);
+  if (kShapes.ArcDropped(ax, ay, ar, asa, aea, ah, aka)) return;
+  SetArc(AppendAdded(EntityType::Arc, EntArc, EntArcN), ax, ay, ar, asa, aea, ah, aka);
 }
 
 void TJGdata::A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa, double aea,
@@ -181,20 +132,17 @@ void TJGdata::A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, doub
   AddWithAttr(at, EntArcN, EntArc, [&] { A_Arc(ax, ay, ar, asa, aea, ah, aka); });
 }
 
+void TJGdata::AddedTextType(TJwwEntText& t) {
+  AddTextType(t, added_.Mjs, added_.MjsW, added_.MjsH, added_.MjsD, added_.MjsC, added_.Mbs);
+}
+
 void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
                      const std::u16string& am) {
-  if (Tiny(ax2) && Tiny(ay2)) return;
-  if (util::StripSpaces(am).empty()) return;
-  if (ano < 0 || ano >= kTextKindCount) ano = 0;
-  TJwwEntText& e = AppendEnt(EntityType::Text, EntText, EntTextN);
-  e.no = ano;
-  AddTextType(e);
-  e.x1 = ax1;
-  e.y1 = ay1;
-  e.x2 = ax2;
-  e.y2 = ay2;
-  e.fo = w_Font;
-  e.st = am;
+  if (kShapes.TextDropped(ax1, ay1, ax2, ay2, am)) return;
+  TJwwEntText& e = AppendAdded(EntityType::Text, EntText, EntTextN);
+  e.no = KnownTextKind(ano);
+  AddedTextType(e);
+  SetTextPlace(e, ax1, ay1, ax2, ay2, added_.Font, am);
 }
 
 // The record keeps the colour of at, whatever its text type.
@@ -205,12 +153,11 @@ void TJGdata::A_Text(const TJwwEntAttr& at, int ano, double ax1, double ay1, dou
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m) {
-  if (SamePoint(lx1, ly1, lx2, ly2)) return;
-  if (Tiny(tx2) && Tiny(ty2)) return;
-  const std::u16string text = util::StripSpaces(m).empty() ? MeasuredText(lx1, ly1, lx2, ly2) : m;
+  if (kShapes.DimDropped(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2)) return;
+  const std::u16string text = DimensionText(m, lx1, ly1, lx2, ly2);
 
-  TJwwEntDim& e = AppendEnt(EntityType::Dimension, EntDim, EntDimN);
-  SetEntAttr(e.lin.att);
+  TJwwEntDim& e = AppendAdded(EntityType::Dimension, EntDim, EntDimN);
+  e.lin.att = AddedAttr();
   e.lin.CrvNo = 0;
   e.lin.x1 = lx1;
   e.lin.y1 = ly1;
@@ -218,15 +165,10 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
   e.lin.y2 = ly2;
 
   TJwwEntText& t = e.txt;
-  SetEntAttr(t.att);
+  t.att = AddedAttr();
   t.no = kDimensionTextKind;
-  AddTextType(t);
-  t.x1 = tx1;
-  t.y1 = ty1;
-  t.x2 = tx2;
-  t.y2 = ty2;
-  t.fo = w_Font;
-  t.st = text;
+  AddedTextType(t);
+  SetTextPlace(t, tx1, ty1, tx2, ty2, added_.Font, text);
 }
 
 void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2,
@@ -242,152 +184,4 @@ void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, d
   if (IsPredefinedTextType(e.txt.cn)) {
     e.txt.att.Col = Mojisyu[static_cast<std::size_t>(e.txt.cn)].MjsC;
   }
-}
-
-void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
-  if (SamePoint(ax1, ay1, ax2, ay2)) return;
-  TJwwEntSld2& e = AppendEnt(EntityType::Solid2, EntSld2, EntSld2N);
-  e.Color = w_SlCol;
-  e.x1 = ax1;
-  e.y1 = ay1;
-  e.x2 = ax2;
-  e.y2 = ay2;
-}
-
-void TJGdata::A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
-  AddWithAttr(at, EntSld2N, EntSld2, [&] { A_Solid2(ax1, ay1, ax2, ay2); });
-}
-
-void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
-  if (SamePoint(ax1, ay1, ax2, ay2) || SamePoint(ax2, ay2, ax3, ay3) ||
-      SamePoint(ax3, ay3, ax1, ay1)) {
-    return;
-  }
-  TJwwEntSld3& e = AppendEnt(EntityType::Solid3, EntSld3, EntSld3N);
-  e.Color = w_SlCol;
-  e.x1 = ax1;
-  e.y1 = ay1;
-  e.x2 = ax2;
-  e.y2 = ay2;
-  e.x3 = ax3;
-  e.y3 = ay3;
-}
-
-void TJGdata::A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
-                       double ax3, double ay3) {
-  AddWithAttr(at, EntSld3N, EntSld3, [&] { A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3); });
-}
-
-// Coinciding corners by the additions' own rule (one record at most, never a line); the reader
-// takes the host's degenerate solids by another (ReadQuadrilateral).
-void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
-                       double ax4, double ay4) {
-  // A quadrilateral with two corners in one place is a triangle, or nothing when the two are
-  // opposite corners.
-  if (SamePoint(ax1, ay1, ax2, ay2)) {
-    A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
-  } else if (SamePoint(ax3, ay3, ax1, ay1)) {
-    return;
-  } else if (SamePoint(ax4, ay4, ax1, ay1)) {
-    A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  } else if (SamePoint(ax3, ay3, ax2, ay2)) {
-    A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
-  } else if (SamePoint(ax4, ay4, ax2, ay2)) {
-    return;
-  } else if (SamePoint(ax4, ay4, ax3, ay3)) {
-    A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  } else {
-    TJwwEntSld4& e = AppendEnt(EntityType::Solid4, EntSld4, EntSld4N);
-    e.Color = w_SlCol;
-    e.x1 = ax1;
-    e.y1 = ay1;
-    e.x2 = ax2;
-    e.y2 = ay2;
-    e.x3 = ax3;
-    e.y3 = ay3;
-    e.x4 = ax4;
-    e.y4 = ay4;
-  }
-}
-
-// Only a four-point result takes at; a call that ended in a triangle keeps the pending attributes.
-void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
-                       double ax3, double ay3, double ax4, double ay4) {
-  AddWithAttr(at, EntSld4N, EntSld4, [&] { A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4); });
-}
-
-namespace {
-
-template <class T>
-void FillRound(T& e, int color, double ax, double ay, double ar, double ah, double aka, double asa,
-               double ada) {
-  e.Color = color;
-  e.cx = ax;
-  e.cy = ay;
-  e.cr = ar;
-  e.he = ah;
-  e.ka = aka;
-  e.sa = asa;
-  e.da = ada;
-}
-
-bool IsRingless(double ar, double ari) {
-  return ari <= kGeomEpsilon ||
-         static_cast<long double>(ari) >= static_cast<long double>(ar) - kGeomEpsilon;
-}
-
-}  // namespace
-
-void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
-                       double ada, int acod) {
-  if (ar <= kGeomEpsilon || Tiny(ah)) return;
-  if (!IsSolidCCode(acod)) return;
-  TJwwEntSldC& e = AppendEnt(EntityType::SolidC, EntSldC, EntSldCN);
-  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-  e.fl = acod;
-}
-
-void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
-                       double aka, double asa, double ada, int acod) {
-  AddWithAttr(at, EntSldCN, EntSldC, [&] { A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod); });
-}
-
-void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
-                       double ada, int acod) {
-  if (ar <= kGeomEpsilon || Tiny(ah)) return;
-  if (!IsSolidDCode(acod)) return;
-  TJwwEntSldC& e = AppendEnt(EntityType::SolidE, EntSldE, EntSldEN);
-  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-  e.fl = acod;
-}
-
-void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
-                       double aka, double asa, double ada, int acod) {
-  AddWithAttr(at, EntSldEN, EntSldE, [&] { A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod); });
-}
-
-void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
-                       double ada, double ari) {
-  if (ar <= kGeomEpsilon || IsRingless(ar, ari) || Tiny(ah)) return;
-  TJwwEntSldD& e = AppendEnt(EntityType::SolidO, EntSldO, EntSldON);
-  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-  e.ri = ari;
-}
-
-void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
-                       double aka, double asa, double ada, double ari) {
-  AddWithAttr(at, EntSldON, EntSldO, [&] { A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari); });
-}
-
-void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
-                       double ada, double ari) {
-  if (ar <= kGeomEpsilon || IsRingless(ar, ari) || Tiny(ah)) return;
-  TJwwEntSldD& e = AppendEnt(EntityType::SolidG, EntSldG, EntSldGN);
-  FillRound(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-  e.ri = ari;
-}
-
-void TJGdata::A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
-                       double aka, double asa, double ada, double ari) {
-  AddWithAttr(at, EntSldGN, EntSldG, [&] { A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari); });
 }

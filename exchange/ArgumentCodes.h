@@ -1,6 +1,9 @@
 #pragma once
 // Names for the integer arguments of TJGdata's operations whose numbers mean something other
-// than a quantity. The operations keep taking plain int: these are the values to pass.
+// than a quantity. The operations keep taking plain int: these are the values to pass. The text
+// kinds (TextTag) are in EntityCodes.h, beside the tags they are named after.
+
+#include "exchange/EntityCodes.h"
 
 namespace exchange {
 
@@ -16,12 +19,5 @@ constexpr int kModeListItem = 1;
 /// keep for anything outside 0 to 15, but the other six keep only for exactly −1 (−2 would be
 /// written as colour −2).
 constexpr int kEntKeep = -1;
-
-/// Text kinds: TJwwEntText::no and the first argument of S_Text / A_Text, named after the tag of
-/// the record that carries them ("ch" is the plain text; any number outside 0 to 9 writes "ch").
-enum class TextTag : int { Ch = 0, Cv, Cs, Cr, Co, Cp, Ct, Ck, Cz, C2 };
-
-/// The number the operations and the records take.
-constexpr int Code(TextTag kind) { return static_cast<int>(kind); }
 
 }  // namespace exchange

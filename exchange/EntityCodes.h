@@ -45,12 +45,26 @@ constexpr int kTextTypeCount = 10;
 /// Whether v is one of the predefined text types.
 constexpr bool IsPredefinedTextType(int v) { return v >= 1 && v <= kTextTypeCount; }
 
-/// Text kinds 0 to 9 by their tags ("ch" plain, "cv" … "c2"): the record's no.
+/// Text kinds: TJwwEntText::no and the first argument of S_Text / A_Text, named after the tag of
+/// the record that carries them ("ch" is the plain text; any number outside 0 to 9 writes "ch").
+enum class TextTag : int { Ch = 0, Cv, Cs, Cr, Co, Cp, Ct, Ck, Cz, C2 };
+
+/// The number the operations and the records take.
+constexpr int Code(TextTag kind) { return static_cast<int>(kind); }
+
+/// The tag of each text kind, by its code.
 inline constexpr const char16_t* kTextKindTags[] = {u"ch", u"cv", u"cs", u"cr", u"co",
                                                     u"cp", u"ct", u"ck", u"cz", u"c2"};
-constexpr int kTextKindCount = 10;
+constexpr int kTextKindCount = Code(TextTag::C2) + 1;
+static_assert(sizeof kTextKindTags / sizeof kTextKindTags[0] == kTextKindCount,
+              "one tag for each text kind, in the order of TextTag");
 /// A dimension's value text is always of this kind ("cs").
-constexpr int kDimensionTextKind = 2;
+constexpr int kDimensionTextKind = Code(TextTag::Cs);
+
+/// A text kind as written and stored: one of TextTag's, any other number the plain text.
+constexpr int KnownTextKind(int no) {
+  return (no >= 0 && no < kTextKindCount) ? no : Code(TextTag::Ch);
+}
 
 /// The host's colour number of the free solid colour, whose value travels on the same line.
 constexpr int kSolidColor = 10;

@@ -1,52 +1,28 @@
 // Entity commands: one drawing entity each, appended to the output buffer. They send no state:
 // the host draws each entity in the state the state commands set before it. Degenerate entities
-// are dropped silently, because the host would draw them as nothing or as garbage.
-#include <cmath>
-#include <limits>
-
+// (DroppedShapes.h) are dropped silently.
 #include "exchange/CommandLine.h"
+#include "exchange/DroppedShapes.h"
 #include "exchange/EntityCodes.h"
 #include "exchange/MeasuredText.h"
 #include "exchange/TJGdata.h"
-#include "util/Text.h"
-#include "util/Tolerances.h"
 
-using exchange::CommandLine;
+using namespace exchange;  // the command line and the tests for dropped shapes
 
 namespace {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the tolerance below is compared in the x87 extended format");
-
-// Below this a length, radius or coordinate difference counts as zero, compared in extended
-// precision.
-constexpr long double kTiny = util::kGeomEpsilonExtended;
-
-bool IsTiny(double v) { return std::fabs(static_cast<long double>(v)) <= kTiny; }
-// For radii: a negative one is as empty as a zero one.
-bool NotAboveTiny(double v) { return static_cast<long double>(v) <= kTiny; }
-
-bool Coincide(double xa, double ya, double xb, double yb) {
-  return std::fabs(static_cast<long double>(xb) - xa) < kTiny &&
-         std::fabs(static_cast<long double>(yb) - ya) < kTiny;
-}
-
-// Tags of the text kinds 1 to 9; any other kind is written as a plain text ("ch").
-const char16_t* TextTag(int no) {
-  using exchange::kTextKindTags;
-  return (no >= 1 && no < exchange::kTextKindCount) ? kTextKindTags[no] : kTextKindTags[0];
-}
-
-// Annular solids: the inner radius must stay clear of zero and of the outer radius.
-bool IsAnnulusDegenerate(double r, double h, double ri) {
-  return NotAboveTiny(r) || NotAboveTiny(ri) ||
-         static_cast<long double>(ri) >= static_cast<long double>(r) - kTiny || IsTiny(h);
+// Centre, radius, flatness, tilt and the two angles of a circular or annular solid.
+CommandLine RoundSolidLine(const char16_t* tag, double x, double y, double r, double h, double ka,
+                           double sa, double da) {
+  CommandLine line{tag};
+  line.Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da);
+  return line;
 }
 
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
-  if (Coincide(x1, y1, x2, y2)) return;
+  if (kDroppedByCommands.LineDropped(x1, y1, x2, y2)) return;
   SendLine(CommandLine(u"").Num(x1).Num(y1).Num(x2).Num(y2).Take());
 }
 
@@ -81,37 +57,38 @@ void TJGdata::S_PLineReset() {
   std::vector<TJwwPLine>().swap(t_PLine);
 }
 
-void TJGdata::S_Ten(double x, double y) { SendLine(CommandLine(u"pt").Num(x).Num(y).Take()); }
+void TJGdata::S_Ten(double x, double y) {
+  if (kDroppedByCommands.PointDropped(x, y)) return;
+  SendLine(CommandLine(u"pt").Num(x).Num(y).Take());
+}
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int cod) {
-  cod = exchange::KnownMarkCode(cod);
-  // A marker of no size would vanish; it is drawn at its normal size instead.
-  if (IsTiny(bai)) bai = 1.0;
+  if (kDroppedByCommands.MarkDropped(x, y, bai, ang)) return;
+  cod = KnownMarkCode(cod);
+  bai = kDroppedByCommands.SizeOrOne(bai);
   SendLine(CommandLine(u"pt").Num(x).Num(y).Num(bai).Num(ang).Int(cod).Take());
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
-  if (NotAboveTiny(r)) return;
+  if (kDroppedByCommands.CircleDropped(x, y, r)) return;
   SendLine(CommandLine(u"ci").Num(x).Num(y).Num(r).Take());
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
-  if (NotAboveTiny(r) || IsTiny(h)) return;
+  if (kDroppedByCommands.ArcDropped(x, y, r, sa, ea, h, ka)) return;
   SendLine(CommandLine(u"ci").Num(x).Num(y).Num(r).Num(sa).Num(ea).Num(h).Num(ka).Take());
 }
 
 void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2, const std::u16string& m) {
-  if (IsTiny(x2) && IsTiny(y2)) return;
-  if (util::StripSpaces(m).empty()) return;
-  SendLine(CommandLine(TextTag(no)).Num(x1).Num(y1).Num(x2).Num(y2).Text(m).Take());
+  if (kDroppedByCommands.TextDropped(x1, y1, x2, y2, m)) return;
+  SendLine(
+      CommandLine(kTextKindTags[KnownTextKind(no)]).Num(x1).Num(y1).Num(x2).Num(y2).Text(m).Take());
 }
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m) {
-  if (Coincide(lx1, ly1, lx2, ly2)) return;
-  if (IsTiny(tx2) && IsTiny(ty2)) return;
-  const std::u16string text =
-      util::StripSpaces(m).empty() ? exchange::MeasuredText(lx1, ly1, lx2, ly2) : m;
+  if (kDroppedByCommands.DimDropped(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2)) return;
+  const std::u16string text = DimensionText(m, lx1, ly1, lx2, ly2);
   // The host takes exactly this sequence as one dimension object; its value text is a "cs" text.
   SendMem(u"msg");
   SendLine(CommandLine(u"").Num(lx1).Num(ly1).Num(lx2).Num(ly2).Take());
@@ -119,49 +96,45 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
-  if (Coincide(x1, y1, x2, y2)) return;
+  if (kDroppedByCommands.Solid2Dropped(x1, y1, x2, y2)) return;
   SendLine(CommandLine(u"sl").Num(x1).Num(y1).Num(x2).Num(y2).Take());
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
-  if (Coincide(x1, y1, x2, y2) || Coincide(x1, y1, x3, y3) || Coincide(x2, y2, x3, y3)) return;
+  if (kDroppedByCommands.Solid3Dropped(x1, y1, x2, y2, x3, y3)) return;
   SendLine(CommandLine(u"sl").Num(x1).Num(y1).Num(x2).Num(y2).Num(x3).Num(y3).Take());
 }
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4) {
-  // A corner that repeats its neighbour leaves a triangle; one that repeats the opposite corner
-  // folds the quadrilateral onto a line, which is nothing to fill.
-  if (Coincide(x1, y1, x2, y2)) return S_Solid3(x1, y1, x3, y3, x4, y4);
-  if (Coincide(x1, y1, x3, y3)) return;
-  if (Coincide(x1, y1, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  if (Coincide(x2, y2, x3, y3)) return S_Solid3(x1, y1, x2, y2, x4, y4);
-  if (Coincide(x2, y2, x4, y4)) return;
-  if (Coincide(x3, y3, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
+  if (kDroppedByCommands.Solid4Dropped(x1, y1, x2, y2, x3, y3, x4, y4)) return;
+  const CollapsedQuadrilateral q =
+      kDroppedByCommands.CollapseQuadrilateral(x1, y1, x2, y2, x3, y3, x4, y4);
+  if (q.CornerCount == 3) return S_Solid3(q.X[0], q.Y[0], q.X[1], q.Y[1], q.X[2], q.Y[2]);
   SendLine(
       CommandLine(u"sl").Num(x1).Num(y1).Num(x2).Num(y2).Num(x3).Num(y3).Num(x4).Num(y4).Take());
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
-  if (NotAboveTiny(r) || IsTiny(h) || !exchange::IsSolidCCode(cod)) return;
-  SendLine(CommandLine(u"sc").Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da).Int(cod).Take());
+  if (kDroppedByCommands.SolidCDropped(x, y, r, h, ka, sa, da, cod)) return;
+  SendLine(RoundSolidLine(u"sc", x, y, r, h, ka, sa, da).Int(cod).Take());
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
-  if (NotAboveTiny(r) || IsTiny(h) || !exchange::IsSolidDCode(cod)) return;
-  SendLine(CommandLine(u"se").Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da).Int(cod).Take());
+  if (kDroppedByCommands.SolidDDropped(x, y, r, h, ka, sa, da, cod)) return;
+  SendLine(RoundSolidLine(u"se", x, y, r, h, ka, sa, da).Int(cod).Take());
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-  if (IsAnnulusDegenerate(r, h, ri)) return;
-  SendLine(CommandLine(u"so").Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da).Num(ri).Take());
+  if (kDroppedByCommands.AnnulusDropped(x, y, r, h, ka, sa, da, ri)) return;
+  SendLine(RoundSolidLine(u"so", x, y, r, h, ka, sa, da).Num(ri).Take());
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-  if (IsAnnulusDegenerate(r, h, ri)) return;
-  SendLine(CommandLine(u"sg").Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da).Num(ri).Take());
+  if (kDroppedByCommands.AnnulusDropped(x, y, r, h, ka, sa, da, ri)) return;
+  SendLine(RoundSolidLine(u"sg", x, y, r, h, ka, sa, da).Num(ri).Take());
 }

@@ -52,7 +52,7 @@ void LineFields::Split(const char16_t* text, std::size_t len) {
     if (c == u' ' || c == u'\t') {
       if (open) {
         // The rest of an over-long line is dropped.
-        if (cur + 1 >= kMaxFields) break;
+        if (cur + 1 >= kMaxLineFields) break;
         ++cur;
         if (static_cast<std::size_t>(cur) >= field.size()) field.resize(field.size() * 2);
         field[static_cast<std::size_t>(cur)] = Field();

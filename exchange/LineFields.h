@@ -17,8 +17,6 @@ using Field = std::u16string_view;
 /// The fields of the line being read. Fields are views of that line (valid while it is), except
 /// the one field a quote joins from two pieces of it. Kept between lines so its vectors are reused.
 struct LineFields {
-  static constexpr int kMaxFields = kMaxLineFields;
-
   std::vector<Field> field;
   int count = 0;
   /// The one field a quote joins from two pieces of the line.

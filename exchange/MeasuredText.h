@@ -11,4 +11,9 @@ namespace exchange {
 /// rounding is written as it is.
 std::u16string MeasuredText(double lx1, double ly1, double lx2, double ly2);
 
+/// The value text of a dimension given m: m itself, or the measured length when m holds nothing
+/// but blanks.
+std::u16string DimensionText(const std::u16string& m, double lx1, double ly1, double lx2,
+                             double ly2);
+
 }  // namespace exchange

@@ -62,6 +62,34 @@ void TJGdata::ResetSentState() {
   w_Font = kDefaultFont;
   w_PtCol = 1;
   w_SlCol = 0;
+  added_ = AddedState{w_LGrp, w_Lay,  w_Col,  w_Ltp, w_Wid,  w_Mjs,   w_MjsW,
+                      w_MjsH, w_MjsD, w_MjsC, w_Mbs, w_Font, w_PtCol, w_SlCol};
+}
+
+void TJGdata::EmptyStore() {
+  Empty(EntN, EntNo);
+  Empty(EntLineN, EntLine);
+  EntSunLine = TJwwEntLine{};
+  EntSunLine.att.Col = 1;
+  EntSunLine.att.Ltp = 1;
+  EntSunLine.x2 = 1.0;
+  Empty(EntCircN, EntCirc);
+  Empty(EntArcN, EntArc);
+  Empty(EntTextN, EntText);
+  Empty(EntPntN, EntPnt);
+  Empty(EntMarkN, EntMark);
+  Empty(EntDimN, EntDim);
+  Empty(EntBlkN, EntBlk);
+  Empty(EntSld2N, EntSld2);
+  Empty(EntSld3N, EntSld3);
+  Empty(EntSld4N, EntSld4);
+  Empty(EntSldCN, EntSldC);
+  Empty(EntSldEN, EntSldE);
+  Empty(EntSldON, EntSldO);
+  Empty(EntSldGN, EntSldG);
+
+  Empty(t_MemN, t_Mem);
+  Empty(t_PLineN, t_PLine);
 }
 
 void TJGdata::DataInit() {
@@ -103,29 +131,7 @@ void TJGdata::DataInit() {
   LayStat.assign(kLayerCount, 0);
   LayName.assign(kLayerCount, std::u16string());
 
-  Empty(EntN, EntNo);
-  Empty(EntLineN, EntLine);
-  EntSunLine = TJwwEntLine{};
-  EntSunLine.att.Col = 1;
-  EntSunLine.att.Ltp = 1;
-  EntSunLine.x2 = 1.0;
-  Empty(EntCircN, EntCirc);
-  Empty(EntArcN, EntArc);
-  Empty(EntTextN, EntText);
-  Empty(EntPntN, EntPnt);
-  Empty(EntMarkN, EntMark);
-  Empty(EntDimN, EntDim);
-  Empty(EntBlkN, EntBlk);
-  Empty(EntSld2N, EntSld2);
-  Empty(EntSld3N, EntSld3);
-  Empty(EntSld4N, EntSld4);
-  Empty(EntSldCN, EntSldC);
-  Empty(EntSldEN, EntSldE);
-  Empty(EntSldON, EntSldO);
-  Empty(EntSldGN, EntSldG);
-
-  Empty(t_MemN, t_Mem);
-  Empty(t_PLineN, t_PLine);
+  EmptyStore();
 
   aCol = 0;
   aSCol = 0;
@@ -183,13 +189,11 @@ void TJGdata::SetEntNo(int a_yn, int a_no) {
 }
 
 void TJGdata::SetEntAttr(TJwwEntAttr& at) {
-  at.IPNo = w_IPNo;
-  at.LGrp = w_LGrp;
-  at.Lay = w_Lay;
-  at.Col = w_Col;
-  at.Ltp = w_Ltp;
-  at.Wid = w_Wid;
-  at.Attr = w_Attr;
+  at = TJwwEntAttr{w_IPNo, w_LGrp, w_Lay, w_Col, w_Ltp, w_Wid, w_Attr};
+}
+
+TJwwEntAttr TJGdata::AddedAttr() const {
+  return TJwwEntAttr{w_IPNo, added_.LGrp, added_.Lay, added_.Col, added_.Ltp, added_.Wid, w_Attr};
 }
 
 void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) { a1 = a2; }
@@ -227,9 +231,10 @@ void TJGdata::ResolveTextType(int& mjs, double& mw, double& mh, double& md, int&
   }
 }
 
-void TJGdata::AddTextType(TJwwEntText& t) {
-  t.cc = w_Mbs;
-  t.cn = w_Mjs;
+void TJGdata::AddTextType(TJwwEntText& t, int mjs, double mw, double mh, double md, int mjsc,
+                          int mbs) {
+  t.cc = mbs;
+  t.cn = mjs;
   if (IsPredefinedTextType(t.cn)) {
     const TJwwMojisyu& m = Mojisyu[static_cast<std::size_t>(t.cn)];
     t.mw = m.MjsW;
@@ -237,9 +242,9 @@ void TJGdata::AddTextType(TJwwEntText& t) {
     t.md = m.MjsD;
     t.att.Col = m.MjsC;
   } else {
-    t.mw = w_MjsW;
-    t.mh = w_MjsH;
-    t.md = w_MjsD;
-    t.att.Col = w_MjsC;
+    t.mw = mw;
+    t.mh = mh;
+    t.md = md;
+    t.att.Col = mjsc;
   }
 }

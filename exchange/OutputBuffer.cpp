@@ -1,5 +1,6 @@
 // The output buffer: lines are collected in memory while a tool works and reach the host's
 // exchange file only through SaveTempFile, once, at the end of a run.
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -49,12 +50,14 @@ bool TJGdata::SaveTempFile(const std::u16string& fn, util::SaveError* err) {
     bool ok = false;
     try {
       ok = util::SaveTextFile(fn, t_Mem, MojiCode, err);
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
+      // The write's own buffers: the buffer must get its capacity back all the same.
       ok = outOfMemory();
     }
     t_Mem.resize(capacity);
     return ok;
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    // The one line of an empty answer could not be made.
     return outOfMemory();
   }
 }

@@ -81,6 +81,9 @@ bool TJGdata::OpenTempFile(const std::u16string& fn, util::LoadError* err) {
     return false;
   }
   if (encoding == util::TextEncoding::Utf8Bom) MojiCode = true;
+  // The reader used the last-sent state as its pending state; a caller that writes without
+  // S_Init must still get every entity's layer and colour lines.
+  ResetSentState();
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "exchange/EntityCodes.h"
 #include "exchange/LineFields.h"
 #include "exchange/TJGdata.h"
+#include "exchange/ValueRules.h"
 
 using namespace exchange;  // the host's codes and table sizes and the tag matchers
 
@@ -113,9 +114,7 @@ bool TJGdata::ReadTextAttribute(const LineFields& line) {
   }
   if (StartsWith(f0, u"cc")) {
     // Only the one character behind the tag is read.
-    int b = LineFields::ToInt(f0.substr(2, 1));
-    if (b < 0 || b > kMaxBasePoint) b = 0;
-    w_Mbs = b;
+    w_Mbs = KnownBasePoint(LineFields::ToInt(f0.substr(2, 1)));
     return true;
   }
   return false;

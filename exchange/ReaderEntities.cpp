@@ -1,21 +1,15 @@
 // Records of the selected entities: circles and arcs, texts, points and markers, blocks, solids;
 // the polyline and dimension marks, and the bare lines of four numbers (segments, or the line of
 // a dimension being assembled).
-#include <cmath>
-
+#include "exchange/DroppedShapes.h"
 #include "exchange/EntityCodes.h"
 #include "exchange/LineFields.h"
+#include "exchange/StoreRecords.h"
 #include "exchange/TJGdata.h"
-#include "util/Tolerances.h"
 
 using namespace exchange;  // the host's codes and the tag matchers
 
 namespace {
-
-bool SamePoint(double xa, double ya, double xb, double yb) {
-  return std::fabs(xb - xa) <= util::kSolidCornerEpsilon &&
-         std::fabs(yb - ya) <= util::kSolidCornerEpsilon;
-}
 
 // Text kind by tag: 0 "ch" … 9 "c2"; -1 for any other field.
 int TextKind(Field f0) {
@@ -44,21 +38,13 @@ bool TJGdata::ReadEntity(const LineFields& line) {
 bool TJGdata::ReadCircle(const LineFields& line) {
   if (!Is(line.Tag(), u"ci")) return false;
   if (line.count == 4) {
-    TJwwEntCircle& e = AppendEnt(EntityType::Circle, EntCirc, EntCircN);
-    e.cx = line.Num(1);
-    e.cy = line.Num(2);
-    e.cr = line.Num(3);
+    SetCircle(AppendEnt(EntityType::Circle, EntCirc, EntCircN), line.Num(1), line.Num(2),
+              line.Num(3));
     return true;
   }
   if (line.count >= 8) {
-    TJwwEntArc& e = AppendEnt(EntityType::Arc, EntArc, EntArcN);
-    e.cx = line.Num(1);
-    e.cy = line.Num(2);
-    e.cr = line.Num(3);
-    e.sa = line.Num(4);
-    e.ea = line.Num(5);
-    e.he = line.Num(6);
-    e.ka = line.Num(7);
+    SetArc(AppendEnt(EntityType::Arc, EntArc, EntArcN), line.Num(1), line.Num(2), line.Num(3),
+           line.Num(4), line.Num(5), line.Num(6), line.Num(7));
     return true;
   }
   return false;
@@ -82,7 +68,7 @@ bool TJGdata::ReadText(const LineFields& line) {
 
 void TJGdata::FillReadText(TJwwEntText& t, int kind, const LineFields& line) {
   t.no = kind;
-  AddTextType(t);
+  AddTextType(t, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, w_Mbs);
   t.x1 = line.Num(1);
   t.y1 = line.Num(2);
   t.x2 = line.Num(3);
@@ -102,11 +88,7 @@ bool TJGdata::ReadPoint(const LineFields& line) {
   }
   if (line.count >= 6) {
     TJwwEntMark& e = AppendEnt(EntityType::Mark, EntMark, EntMarkN);
-    e.px = line.Num(1);
-    e.py = line.Num(2);
-    e.bai = line.Num(3);
-    e.ang = line.Num(4);
-    e.cod = line.Int(5);
+    SetMark(e, line.Num(1), line.Num(2), line.Num(3), line.Num(4), line.Int(5));
     e.att.Col = w_PtCol;
     return true;
   }
@@ -134,9 +116,9 @@ bool TJGdata::ReadSolid(const LineFields& line) {
   const double x3 = line.Num(5), y3 = line.Num(6);
   if (n == 7) {
     // A triangle with two corners in one place is the segment between the others.
-    if (SamePoint(x1, y1, x2, y2)) {
+    if (HostCornersMerge(x1, y1, x2, y2)) {
       AppendReadSolid(x1, y1, x3, y3);
-    } else if (SamePoint(x2, y2, x3, y3)) {
+    } else if (HostCornersMerge(x2, y2, x3, y3)) {
       AppendReadSolid(x1, y1, x2, y2);
     } else {
       AppendReadSolid(x1, y1, x2, y2, x3, y3);
@@ -151,12 +133,12 @@ void TJGdata::ReadQuadrilateral(double x1, double y1, double x2, double y2, doub
                                 double x4, double y4) {
   // The host writes every solid with four corners; those it means as fewer repeat a corner. This
   // is the reader's rule for them; A_Solid4 follows the additions' own.
-  const bool p12 = SamePoint(x1, y1, x2, y2);
-  const bool p13 = SamePoint(x1, y1, x3, y3);
-  const bool p14 = SamePoint(x1, y1, x4, y4);
-  const bool p23 = SamePoint(x2, y2, x3, y3);
-  const bool p24 = SamePoint(x2, y2, x4, y4);
-  const bool p34 = SamePoint(x3, y3, x4, y4);
+  const bool p12 = HostCornersMerge(x1, y1, x2, y2);
+  const bool p13 = HostCornersMerge(x1, y1, x3, y3);
+  const bool p14 = HostCornersMerge(x1, y1, x4, y4);
+  const bool p23 = HostCornersMerge(x2, y2, x3, y3);
+  const bool p24 = HostCornersMerge(x2, y2, x4, y4);
+  const bool p34 = HostCornersMerge(x3, y3, x4, y4);
   if (p12 && p13) {
     AppendReadSolid(x1, y1, x4, y4);
   } else if (p23 && p24) {
@@ -170,52 +152,27 @@ void TJGdata::ReadQuadrilateral(double x1, double y1, double x2, double y2, doub
   } else if (p12) {
     AppendReadSolid(x1, y1, x3, y3, x4, y4);
   } else {
-    TJwwEntSld4& e = AppendEnt(EntityType::Solid4, EntSld4, EntSld4N);
-    e.Color = w_SlCol;
-    e.x1 = x1;
-    e.y1 = y1;
-    e.x2 = x2;
-    e.y2 = y2;
-    e.x3 = x3;
-    e.y3 = y3;
-    e.x4 = x4;
-    e.y4 = y4;
+    SetCorners(AppendEnt(EntityType::Solid4, EntSld4, EntSld4N), w_SlCol, x1, y1, x2, y2, x3, y3,
+               x4, y4);
   }
 }
 
 void TJGdata::AppendReadSolid(double x1, double y1, double x2, double y2) {
-  TJwwEntSld2& e = AppendEnt(EntityType::Solid2, EntSld2, EntSld2N);
-  e.Color = w_SlCol;
-  e.x1 = x1;
-  e.y1 = y1;
-  e.x2 = x2;
-  e.y2 = y2;
+  SetCorners(AppendEnt(EntityType::Solid2, EntSld2, EntSld2N), w_SlCol, x1, y1, x2, y2);
 }
 
 void TJGdata::AppendReadSolid(double x1, double y1, double x2, double y2, double x3, double y3) {
-  TJwwEntSld3& e = AppendEnt(EntityType::Solid3, EntSld3, EntSld3N);
-  e.Color = w_SlCol;
-  e.x1 = x1;
-  e.y1 = y1;
-  e.x2 = x2;
-  e.y2 = y2;
-  e.x3 = x3;
-  e.y3 = y3;
+  SetCorners(AppendEnt(EntityType::Solid3, EntSld3, EntSld3N), w_SlCol, x1, y1, x2, y2, x3, y3);
 }
 
 namespace {
 
 // Centre, radius, flatness, tilt and angles of a circular or annular solid, fields 1 to 7.
 template <class T>
-void FillRoundSolid(T& e, int color, const LineFields& line) {
-  e.Color = color;
-  e.cx = line.Num(1);
-  e.cy = line.Num(2);
-  e.cr = line.Num(3);
-  e.he = line.Num(4);
-  e.ka = line.Num(5);
-  e.sa = line.Num(6);
-  e.da = line.Num(7);
+T& FillRoundSolid(T& e, int color, const LineFields& line) {
+  SetRound(e, color, line.Num(1), line.Num(2), line.Num(3), line.Num(4), line.Num(5), line.Num(6),
+           line.Num(7));
+  return e;
 }
 
 }  // namespace
@@ -227,15 +184,13 @@ bool TJGdata::ReadRoundSolid(const LineFields& line) {
   if (k == u'c' || k == u'e') {
     TJwwEntSldC& e = k == u'c' ? AppendEnt(EntityType::SolidC, EntSldC, EntSldCN)
                                : AppendEnt(EntityType::SolidE, EntSldE, EntSldEN);
-    FillRoundSolid(e, w_SlCol, line);
-    e.fl = line.Int(8);
+    FillRoundSolid(e, w_SlCol, line).fl = line.Int(8);
     return true;
   }
   if (k == u'o' || k == u'g') {
     TJwwEntSldD& e = k == u'o' ? AppendEnt(EntityType::SolidO, EntSldO, EntSldON)
                                : AppendEnt(EntityType::SolidG, EntSldG, EntSldGN);
-    FillRoundSolid(e, w_SlCol, line);
-    e.ri = line.Num(8);
+    FillRoundSolid(e, w_SlCol, line).ri = line.Num(8);
     return true;
   }
   return false;

@@ -1,19 +1,18 @@
 // Re-emission of the entity store: every stored entity written back as state commands for its
 // attributes and its entity command, with optional overrides, and the polyline blocks of S_EntAllp.
+// An entity the entity command would drop is skipped before its state lines: a stray "z1" or
+// colour line would otherwise be taken by the next entity.
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
 #include "exchange/ArgumentCodes.h"
+#include "exchange/DroppedShapes.h"
 #include "exchange/EntityCodes.h"
 #include "exchange/TJGdata.h"
 #include "util/Platform.h"
 
-using exchange::EntityType;
-using exchange::IsLayerNumber;
-using exchange::kEntKeep;
-using exchange::kModeHost;
-using exchange::kSolidColor;
+using namespace exchange;  // the host's codes and the tests for dropped shapes
 
 namespace {
 
@@ -64,6 +63,7 @@ void TJGdata::EntTextType(const TJwwEntText& t, int a6, int a7) {
 void TJGdata::S_EntLine(int i, int a1, int a2, int a3, int a4, int a5) {
   if (!InStore(i, EntLineN)) return;
   const TJwwEntLine& e = EntLine[static_cast<std::size_t>(i)];
+  if (kDroppedByCommands.LineDropped(e.x1, e.y1, e.x2, e.y2)) return;
   EntLayers(e.att, a1, a2);
   EntPen(e.att, a3, a4, a5);
   S_Attr(e.att.Attr);
@@ -73,16 +73,19 @@ void TJGdata::S_EntLine(int i, int a1, int a2, int a3, int a4, int a5) {
 void TJGdata::S_EntLine(int i, int j, int& cn, int a1, int a2, int a3, int a4, int a5) {
   if (!InStore(i, EntLineN)) return;
   const TJwwEntLine& e = EntLine[static_cast<std::size_t>(i)];
-  EntLayers(e.att, a1, a2);
-  EntPen(e.att, a3, a4, a5);
-  // The state lines of a block's first segment come before its "pl", so the host draws the
-  // whole polyline in that state.
-  if (e.CrvNo > 0 && e.CrvNo != cn) {
-    S_PLineStart();
-    cn = e.CrvNo;
+  // A dropped segment writes nothing, but still closes a block it ends.
+  if (!kDroppedByCommands.LineDropped(e.x1, e.y1, e.x2, e.y2)) {
+    EntLayers(e.att, a1, a2);
+    EntPen(e.att, a3, a4, a5);
+    // The state lines of a block's first segment come before its "pl", so the host draws the
+    // whole polyline in that state.
+    if (e.CrvNo > 0 && e.CrvNo != cn) {
+      S_PLineStart();
+      cn = e.CrvNo;
+    }
+    S_Attr(e.att.Attr);
+    S_Line(e.x1, e.y1, e.x2, e.y2);
   }
-  S_Attr(e.att.Attr);
-  S_Line(e.x1, e.y1, e.x2, e.y2);
 
   bool goesOn = false;
   if (cn > 0 && j >= -1 && j < EntN - 1) {
@@ -99,6 +102,7 @@ void TJGdata::S_EntLine(int i, int j, int& cn, int a1, int a2, int a3, int a4, i
 void TJGdata::S_EntCircle(int i, int a1, int a2, int a3, int a4, int a5) {
   if (!InStore(i, EntCircN)) return;
   const TJwwEntCircle& e = EntCirc[static_cast<std::size_t>(i)];
+  if (kDroppedByCommands.CircleDropped(e.cx, e.cy, e.cr)) return;
   EntLayers(e.att, a1, a2);
   EntPen(e.att, a3, a4, a5);
   S_Attr(e.att.Attr);
@@ -108,6 +112,7 @@ void TJGdata::S_EntCircle(int i, int a1, int a2, int a3, int a4, int a5) {
 void TJGdata::S_EntArc(int i, int a1, int a2, int a3, int a4, int a5) {
   if (!InStore(i, EntArcN)) return;
   const TJwwEntArc& e = EntArc[static_cast<std::size_t>(i)];
+  if (kDroppedByCommands.ArcDropped(e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka)) return;
   EntLayers(e.att, a1, a2);
   EntPen(e.att, a3, a4, a5);
   S_Attr(e.att.Attr);
@@ -117,6 +122,7 @@ void TJGdata::S_EntArc(int i, int a1, int a2, int a3, int a4, int a5) {
 void TJGdata::S_EntTen(int i, int a1, int a2, int a3, int a5) {
   if (!InStore(i, EntPntN)) return;
   const TJwwEntPnt& e = EntPnt[static_cast<std::size_t>(i)];
+  if (kDroppedByCommands.PointDropped(e.px, e.py)) return;
   EntLayers(e.att, a1, a2);
   S_PCol(a3 == kEntKeep ? e.att.Col : a3, kModeHost);
   S_Wid(a5 == kEntKeep ? e.att.Wid : a5);
@@ -127,6 +133,7 @@ void TJGdata::S_EntTen(int i, int a1, int a2, int a3, int a5) {
 void TJGdata::S_EntMark(int i, int a1, int a2, int a3, int a5) {
   if (!InStore(i, EntMarkN)) return;
   const TJwwEntMark& e = EntMark[static_cast<std::size_t>(i)];
+  if (kDroppedByCommands.MarkDropped(e.px, e.py, e.bai, e.ang)) return;
   EntLayers(e.att, a1, a2);
   S_PCol(a3 == kEntKeep ? e.att.Col : a3, kModeHost);
   S_Wid(a5 == kEntKeep ? e.att.Wid : a5);
@@ -138,6 +145,7 @@ void TJGdata::S_EntMark(int i, int a1, int a2, int a3, int a5) {
 void TJGdata::S_EntText(int i, int a1, int a2, int a3, int a4) {
   if (!InStore(i, EntTextN)) return;
   const TJwwEntText& e = EntText[static_cast<std::size_t>(i)];
+  if (kDroppedByCommands.TextDropped(e.x1, e.y1, e.x2, e.y2, e.st)) return;
   EntLayers(e.att, a1, a2);
   EntTextType(e, a3, a4);
   S_Attr(e.att.Attr);
@@ -147,6 +155,10 @@ void TJGdata::S_EntText(int i, int a1, int a2, int a3, int a4) {
 void TJGdata::S_EntDim(int i, int a1, int a2, int a3, int a4, int a5, int a6, int a7) {
   if (!InStore(i, EntDimN)) return;
   const TJwwEntDim& e = EntDim[static_cast<std::size_t>(i)];
+  if (kDroppedByCommands.DimDropped(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.txt.x1, e.txt.y1,
+                                    e.txt.x2, e.txt.y2)) {
+    return;
+  }
   // The dimension's own attributes place it; its line and its text carry their own pen and
   // text state.
   EntLayers(e.att, a1, a2);
@@ -161,6 +173,7 @@ void TJGdata::S_EntDim(int i, int a1, int a2, int a3, int a4, int a5, int a6, in
 void TJGdata::S_EntSolid2(int i, int a1, int a2, int a3, int a4, int a5) {
   if (!InStore(i, EntSld2N)) return;
   const TJwwEntSld2& e = EntSld2[static_cast<std::size_t>(i)];
+  if (kDroppedByCommands.Solid2Dropped(e.x1, e.y1, e.x2, e.y2)) return;
   EntLayers(e.att, a1, a2);
   EntSolidColor(e.att, e.Color, a3, a4);
   S_Wid(a5 == kEntKeep ? e.att.Wid : a5);
@@ -171,6 +184,7 @@ void TJGdata::S_EntSolid2(int i, int a1, int a2, int a3, int a4, int a5) {
 void TJGdata::S_EntSolid3(int i, int a1, int a2, int a3, int a4) {
   if (!InStore(i, EntSld3N)) return;
   const TJwwEntSld3& e = EntSld3[static_cast<std::size_t>(i)];
+  if (kDroppedByCommands.Solid3Dropped(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3)) return;
   EntLayers(e.att, a1, a2);
   EntSolidColor(e.att, e.Color, a3, a4);
   S_Attr(e.att.Attr);
@@ -180,6 +194,7 @@ void TJGdata::S_EntSolid3(int i, int a1, int a2, int a3, int a4) {
 void TJGdata::S_EntSolid4(int i, int a1, int a2, int a3, int a4) {
   if (!InStore(i, EntSld4N)) return;
   const TJwwEntSld4& e = EntSld4[static_cast<std::size_t>(i)];
+  if (kDroppedByCommands.Solid4Dropped(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4)) return;
   EntLayers(e.att, a1, a2);
   EntSolidColor(e.att, e.Color, a3, a4);
   S_Attr(e.att.Attr);
@@ -189,6 +204,7 @@ void TJGdata::S_EntSolid4(int i, int a1, int a2, int a3, int a4) {
 void TJGdata::S_EntSolidC(int i, int a1, int a2, int a3, int a4) {
   if (!InStore(i, EntSldCN)) return;
   const TJwwEntSldC& e = EntSldC[static_cast<std::size_t>(i)];
+  if (kDroppedByCommands.SolidCDropped(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl)) return;
   EntLayers(e.att, a1, a2);
   EntSolidColor(e.att, e.Color, a3, a4);
   S_Attr(e.att.Attr);
@@ -198,6 +214,7 @@ void TJGdata::S_EntSolidC(int i, int a1, int a2, int a3, int a4) {
 void TJGdata::S_EntSolidD(int i, int a1, int a2, int a3, int a4, int a5) {
   if (!InStore(i, EntSldEN)) return;
   const TJwwEntSldC& e = EntSldE[static_cast<std::size_t>(i)];
+  if (kDroppedByCommands.SolidDDropped(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl)) return;
   EntLayers(e.att, a1, a2);
   EntSolidColor(e.att, e.Color, a3, a4);
   S_Wid(a5 == kEntKeep ? e.att.Wid : a5);
@@ -208,6 +225,7 @@ void TJGdata::S_EntSolidD(int i, int a1, int a2, int a3, int a4, int a5) {
 void TJGdata::S_EntSolidO(int i, int a1, int a2, int a3, int a4) {
   if (!InStore(i, EntSldON)) return;
   const TJwwEntSldD& e = EntSldO[static_cast<std::size_t>(i)];
+  if (kDroppedByCommands.AnnulusDropped(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri)) return;
   EntLayers(e.att, a1, a2);
   EntSolidColor(e.att, e.Color, a3, a4);
   S_Attr(e.att.Attr);
@@ -217,6 +235,7 @@ void TJGdata::S_EntSolidO(int i, int a1, int a2, int a3, int a4) {
 void TJGdata::S_EntSolidG(int i, int a1, int a2, int a3, int a4) {
   if (!InStore(i, EntSldGN)) return;
   const TJwwEntSldD& e = EntSldG[static_cast<std::size_t>(i)];
+  if (kDroppedByCommands.AnnulusDropped(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri)) return;
   EntLayers(e.att, a1, a2);
   EntSolidColor(e.att, e.Color, a3, a4);
   S_Attr(e.att.Attr);

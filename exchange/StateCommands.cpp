@@ -8,6 +8,7 @@
 #include "exchange/CommandLine.h"
 #include "exchange/EntityCodes.h"
 #include "exchange/TJGdata.h"
+#include "exchange/ValueRules.h"
 #include "util/NumberText.h"
 #include "util/Text.h"
 
@@ -36,53 +37,57 @@ void TJGdata::S_Area() {
   SendLine(CommandLine(u"hn").Num(AreaX1).Num(AreaY1).Num(AreaX2).Num(AreaY2).Take());
 }
 
+bool TJGdata::SendChanged(const char16_t* tag, std::u16string (*text)(int), int v, bool& force,
+                          int& last) {
+  if (!force && v == last) return false;
+  SendLine(tag + text(v));
+  last = v;
+  force = false;
+  return true;
+}
+
 void TJGdata::S_LGrp(int lgrp) {
-  if (!w_FlgLGrp && lgrp == w_LGrp) return;
-  SendLine(u"lg" + Hex(lgrp));
-  w_LGrp = lgrp;
-  w_FlgLGrp = false;
+  added_.LGrp = lgrp;
   // A layer number means nothing without its group: the host must hear the layer again.
-  w_FlgLay = true;
+  if (SendChanged(u"lg", Hex, lgrp, w_FlgLGrp, w_LGrp)) w_FlgLay = true;
 }
 
 void TJGdata::S_Lay(int lay) {
-  if (!w_FlgLay && lay == w_Lay) return;
-  SendLine(u"ly" + Hex(lay));
-  w_Lay = lay;
-  w_FlgLay = false;
+  added_.Lay = lay;
+  SendChanged(u"ly", Hex, lay, w_FlgLay, w_Lay);
 }
 
 void TJGdata::S_Col(int col, int mode) {
   if (mode == kModeListItem) col = GetColorItems(col);
-  if (!w_FlgCol && col == w_Col) return;
-  SendLine(u"lc" + util::IntToText(col));
-  w_Col = col;
-  w_FlgCol = false;
-  w_FlgSCol = false;
+  added_.Col = col;
+  SendChanged(u"lc", util::IntToText, col, w_FlgCol, w_Col);
 }
 
 void TJGdata::S_Ltp(int ltp, int mode) {
   if (mode == kModeListItem) ltp = GetLtypeItems(ltp);
-  if (!w_FlgLtp && ltp == w_Ltp) return;
-  SendLine(u"lt" + util::IntToText(ltp));
-  w_Ltp = ltp;
-  w_FlgLtp = false;
+  added_.Ltp = ltp;
+  SendChanged(u"lt", util::IntToText, ltp, w_FlgLtp, w_Ltp);
 }
 
 void TJGdata::S_Wid(int wid) {
   // A host that reported no width does not read one either.
   if (!WidF) return;
-  if (wid == kCurrentWidth) wid = CurWid;
-  if (wid < 0 || wid > kMaxWidth) wid = 0;
-  if (!w_FlgWid && wid == w_Wid) return;
-  SendLine(u"lw" + util::IntToText(wid));
-  w_Wid = wid;
-  w_FlgWid = false;
+  wid = KnownWidth(wid, CurWid);
+  added_.Wid = wid;
+  SendChanged(u"lw", util::IntToText, wid, w_FlgWid, w_Wid);
 }
 
 void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
   ResolveTextType(mjs, mw, mh, md, col, mode);
   const bool freeType = mjs == 0;
+  // As the last-sent state does, the additions keep sizes only for the free type.
+  added_.Mjs = mjs;
+  if (freeType) {
+    added_.MjsW = mw;
+    added_.MjsH = mh;
+    added_.MjsD = md;
+    added_.MjsC = col;
+  }
   const bool freeChanged =
       freeType && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC);
   if (!w_FlgMjs && mjs == w_Mjs && !freeChanged) return;
@@ -101,17 +106,14 @@ void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode)
 }
 
 void TJGdata::S_Mbs(int mbs) {
-  if (mbs < 0 || mbs > kMaxBasePoint) mbs = 0;
-  if (!w_FlgMbs && mbs == w_Mbs) return;
-  SendLine(u"cc" + util::IntToText(mbs));
-  w_Mbs = mbs;
-  w_FlgMbs = false;
+  mbs = KnownBasePoint(mbs);
+  added_.Mbs = mbs;
+  SendChanged(u"cc", util::IntToText, mbs, w_FlgMbs, w_Mbs);
 }
 
 void TJGdata::S_Font(const std::u16string& fnt) {
-  // No name, or empty brackets, means the font the host had in force.
-  std::u16string f = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
-  f = util::OneLineText(f);
+  const std::u16string f = util::OneLineText(FontOrCurrent(fnt, CurFont));
+  added_.Font = f;
   if (!w_FlgFont && f == w_Font) return;
   SendLine(u"cn\"$" + f);
   w_Font = f;
@@ -120,42 +122,38 @@ void TJGdata::S_Font(const std::u16string& fnt) {
 
 void TJGdata::S_PCol(int col, int mode) {
   if (mode == kModeListItem) col = GetColorItems(col);
-  if (!w_FlgPCol && col == w_PtCol) return;
-  SendLine(u"pn" + util::IntToText(col));
-  w_PtCol = col;
-  w_FlgPCol = false;
+  added_.PtCol = col;
+  SendChanged(u"pn", util::IntToText, col, w_FlgPCol, w_PtCol);
 }
 
-void TJGdata::S_SCol(int col) {
-  if (col < 0 || col > kMaxColorValue) col = 0;
+void TJGdata::S_SCol(int col) { SendSolidColor(KnownSolidColor(col)); }
+
+void TJGdata::S_SColRGB(int r, int g, int b) { SendSolidColor(RgbValue(r, g, b)); }
+
+void TJGdata::SendSolidColor(int value) {
   // The line also switches the line colour to the solid colour, so it must go out again when
-  // another line colour was sent since, even for the same value.
-  if (!w_FlgCol && w_Col == kSolidColor && !w_FlgSCol && col == w_SlCol) return;
-  SendLine(u"lc10 " + util::IntToText(col));
-  w_SlCol = col;
+  // another line colour was sent since, even for the same value. Only a solid colour line clears
+  // its force flag: a bare "lc10" leaves the host's own solid colour in force.
+  added_.SlCol = value;
+  added_.Col = kSolidColor;
+  if (!w_FlgCol && w_Col == kSolidColor && !w_FlgSCol && value == w_SlCol) return;
+  SendLine(u"lc10 " + util::IntToText(value));
+  w_SlCol = value;
   w_Col = kSolidColor;
   w_FlgSCol = false;
   w_FlgCol = false;
 }
 
-void TJGdata::S_SColRGB(int r, int g, int b) {
-  if (r < 0 || r > kMaxComponent) r = 0;
-  if (g < 0 || g > kMaxComponent) g = 0;
-  if (b < 0 || b > kMaxComponent) b = 0;
-  const int value = r + 256 * g + 65536 * b;
-  if (!w_FlgSCol && value == w_SlCol) return;
-  SendLine(u"lc10 " + util::IntToText(value));
-  w_SlCol = value;
-  w_FlgSCol = false;
-}
-
 void TJGdata::S_Attr(int att) {
-  if (att & kAttr1) SendMem(u"z1");
-  if (att & kAttr2) SendMem(u"z2");
-  if (att & kAttr3) SendMem(u"z3");
-  // "z4" and "z5" exclude each other; "z5" wins.
-  if ((att & kAttr4) && !(att & kAttr5)) SendMem(u"z4");
-  if (att & kAttr5) SendMem(u"z5");
+  static constexpr struct {
+    int bit;
+    const char16_t* line;
+  } kFlags[] = {
+      {kAttr1, u"z1"}, {kAttr2, u"z2"}, {kAttr3, u"z3"}, {kAttr4, u"z4"}, {kAttr5, u"z5"}};
+  const int bits = KnownAttrBits(att);
+  for (const auto& flag : kFlags) {
+    if ((bits & flag.bit) != 0) SendMem(flag.line);
+  }
 }
 
 void TJGdata::S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5) {

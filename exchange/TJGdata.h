@@ -189,8 +189,6 @@ class TJGdata {
  public:
   /// Arrays with a count grow by this many entries at a time.
   static constexpr int kGrowBlock = 1000;
-  /// A line of the exchange file holds at most this many fields; further ones are dropped.
-  static constexpr int kMaxFields = exchange::kMaxLineFields;
   static constexpr int kRgbCount = 356;
   static constexpr int kIPointCount = 100;
   /// The font the host assumes when none was sent; the pending and last-sent font start as it.
@@ -204,7 +202,8 @@ class TJGdata {
   /// Every field to its default; arrays emptied, counts 0. RGB is left as it is.
   void DataInit();
   /// Releases the dynamic arrays and empties the object: every count (and IPointN) becomes 0,
-  /// the tables of fixed size keep their sizes with cleared entries. Any call may follow.
+  /// the buffered answer included; the tables of fixed size keep their sizes with cleared
+  /// entries. Any call may follow.
   void DataFree();
 
   /// Appends { a_yn, a_no } to the arrival order EntNo.
@@ -225,7 +224,8 @@ class TJGdata {
   /// A missing or unreadable file (or one too big for the memory) returns false and leaves the
   /// object exactly as DataInit makes it, whatever it held before and however far reading got;
   /// err, when given, then says why (the file missing, not to be read, held by another program,
-  /// too big for the memory, or the system's own text).
+  /// too big for the memory, or the system's own text). After a successful read the output state
+  /// is the one S_Init gives.
   bool OpenTempFile(const std::u16string& fn, util::LoadError* err = nullptr);
 
   // ---- Output buffer, state commands, writer ----
@@ -416,7 +416,7 @@ class TJGdata {
   // While the host's file is read: the attributes the next entity takes, and whether the first
   // record of a kind is still to come (the force flags). After S_Init: what was last sent, and
   // whether the next command of a kind must be sent anyway. Their starting values are set in one
-  // place, ResetSentState, which both DataInit and S_Init run.
+  // place, ResetSentState, which DataInit, S_Init and a successful OpenTempFile run.
   bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid;
   bool w_FlgMjs, w_FlgMbs, w_FlgFont, w_FlgPCol, w_FlgSCol;
   int w_LGrp, w_Lay;
@@ -433,9 +433,26 @@ class TJGdata {
   int w_CrvNo = 0;
   bool w_CrvFl = false;
   bool w_DimFl = false;
+  /// What the additions give the entities they create: the A_ setters set it, and so does every
+  /// state command with the value it stands for (an addition after S_Col(5) takes colour 5). The
+  /// state commands never read it, so no setter changes what the answer is believed to hold.
+  /// The indicated point and the attribute bits are w_IPNo and w_Attr, which the reader shares.
+  struct AddedState {
+    int LGrp, Lay, Col, Ltp, Wid;
+    int Mjs;
+    double MjsW, MjsH, MjsD;
+    int MjsC;
+    int Mbs;
+    std::u16string Font;
+    int PtCol, SlCol;
+  };
+  AddedState added_;
+  /// The attributes an addition without `at` gives its record.
+  TJwwEntAttr AddedAttr() const;
   /// Every force flag set and every last-sent value at the host's own default (what the host
   /// assumes before any command: group 0, layer 0, pen 1, line type 1, width 0, text type 1 with
-  /// free sizes 2 x 2, base point 0, the default font, point colour 1, solid colour 0).
+  /// free sizes 2 x 2, base point 0, the default font, point colour 1, solid colour 0); the
+  /// additions' pending state the same.
   void ResetSentState();
 
  public:
@@ -528,9 +545,14 @@ class TJGdata {
   }
 
   // ---- Shared helpers (Model.cpp) ----
-  /// Base point, text type, sizes and colour of a stored text (read or added) from the pending
+  /// DataInit's part for the store, the dimension line being read and the output buffers: every
+  /// count 0, every array empty.
+  void EmptyStore();
+  /// Base point, text type, sizes and colour of a stored text (read or added) from a pending
   /// text state: a predefined type takes its sizes and colour from Mojisyu, the free type its own.
-  void AddTextType(TJwwEntText& t);
+  void AddTextType(TJwwEntText& t, int mjs, double mw, double mh, double md, int mjsc, int mbs);
+  /// AddTextType from the additions' pending text state.
+  void AddedTextType(TJwwEntText& t);
   /// What S_Mjs and A_Mjs take: col as a colour-list item when mode is 1; a text type outside
   /// 0..10 falls back to the one in force at the start, with its free sizes and colour when that
   /// was the free type.
@@ -554,6 +576,19 @@ class TJGdata {
     SetEntAttr(e.att);
     return e;
   }
+
+  /// AppendEnt for an addition: att from the additions' pending state.
+  template <class T>
+  T& AppendAdded(exchange::EntityType type, std::vector<T>& arr, int& n) {
+    T& e = AppendEnt(type, arr, n);
+    e.att = AddedAttr();
+    return e;
+  }
+
+  /// A circular or annular solid added with the pending solid colour (AddedSolids.cpp).
+  template <class T>
+  T& AppendRound(exchange::EntityType type, std::vector<T>& arr, int& n, double ax, double ay,
+                 double ar, double ah, double aka, double asa, double ada);
 
   // ---- Reader (Reader.cpp: the line, then the family of records its tag belongs to) ----
   void ReadTempLine(const std::u16string& s);
@@ -599,6 +634,11 @@ class TJGdata {
   // ---- Output buffer, state commands, writer (their own .cpp files) ----
   /// SendMem for a line made just for the buffer: moved in, not copied.
   void SendLine(std::u16string&& s);
+  /// The line tag + text(v) unless v is the last value sent and force is clear; records v and
+  /// clears force when it writes. Returns whether it wrote.
+  bool SendChanged(const char16_t* tag, std::u16string (*text)(int), int v, bool& force, int& last);
+  /// The solid colour line of S_SCol and S_SColRGB, which sets the line colour to 10 as well.
+  void SendSolidColor(int value);
 
   // ---- Re-emission ----
   /// Layer group and layer of a re-emitted entity: the override when it is 0 to 15, else stored.

@@ -4,11 +4,11 @@
 //
 // The first answers may differ from the later ones: numbers go out with 15 significant digits, so
 // two corners a hair apart can become one and the entity be dropped on the next pass; texts the
-// code page cannot hold become "?"; and the state lines of an entity that is then dropped still
-// lead the first answer, where the reader takes them for the host's current layer. After two
-// passes none of that is left, so any difference between the third answer and the fourth is a
-// line the reader took for something other than what the writer meant (a split line, a field
-// read as the wrong kind, a record lost or doubled).
+// code page cannot hold become "?"; and the first lines of each kind of state in the answer are
+// what the reader takes for the host's current layer and pen. After two passes none of that is
+// left, so any difference between the third answer and the fourth is a line the reader took for
+// something other than what the writer meant (a split line, a field read as the wrong kind, a
+// record lost or doubled).
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>

@@ -15,6 +15,7 @@
 #include "support/FileBytes.h"
 #include "util/NumberText.h"
 #include "util/Text.h"
+#include "util/Tolerances.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void CheckRead(const TForm1& f) {
   const int plg = TForm1TestAccess::plg(f);
   Check(plg >= -1 && plg <= 15);
   const double psc = TForm1TestAccess::psc(f);
-  Check(std::isfinite(psc) && psc > 1e-10);
+  Check(std::isfinite(psc) && psc > util::kSmallestScale);
   Check(std::isfinite(TForm1TestAccess::pjk(f)));
   for (double p : TForm1TestAccess::Points(f)) Check(std::isfinite(p));
 }
@@ -128,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int plg = TForm1TestAccess::plg(form);
   Check(TForm1TestAccess::plg(back) == (plg < 0 ? 0 : plg));
   const double psc = Reread(TForm1TestAccess::psc(form));
-  Check(TForm1TestAccess::psc(back) == (psc <= 1e-10 ? 1.0 : psc));
+  Check(TForm1TestAccess::psc(back) == util::UsableScale(psc));
   Check(TForm1TestAccess::pjk(back) == Reread(TForm1TestAccess::pjk(form)));
   const std::vector<double> p0 = TForm1TestAccess::Points(form);
   const std::vector<double> p1 = TForm1TestAccess::Points(back);

@@ -7,6 +7,7 @@
 #include "util/NumberText.h"
 #include "util/Platform.h"
 #include "util/Text.h"
+#include "util/Tolerances.h"
 
 namespace hostsim {
 
@@ -34,7 +35,7 @@ bool ReadStoredChain(const std::string& datFile, StoredChain& chain, std::string
     return line < text.lines.size() ? util::TextToFloat(text.lines[line]) : 0.0;
   };
   chain.psc = Number(23);
-  if (chain.psc <= 1e-10) chain.psc = 1.0;
+  chain.psc = util::UsableScale(chain.psc);
   chain.pjk = Number(24);
   chain.p1 = {Number(25), Number(26)};
   chain.p2 = {Number(27), Number(28)};

@@ -25,4 +25,17 @@ constexpr double kDirectionEpsilon = 1e-14;
 /// below the geometric one so that the distinct corners of a tiny solid are never merged.
 constexpr double kSolidCornerEpsilon = 1e-12;
 
+/// A layer group's scale (a factor) at or below this is none a drawing can have: zero, negative
+/// or unreadable. Far below any real scale (1:1000000 is 1e6) and at the geometric tolerance, so
+/// that a scale is never mistaken for nothing.
+constexpr double kSmallestScale = 1e-10;
+
+/// A scale as the settings, the computation and hostsim take it: one at or below kSmallestScale
+/// (or not a number) reads as 1, so a chain stored with it is placed at scale 1 by every reader.
+constexpr double UsableScale(double scale) { return scale > kSmallestScale ? scale : 1.0; }
+
+/// An axis angle (degrees) up to this still reads as 90 for a dimension text's direction: 90 up
+/// to rounding noise keeps the text reading bottom-up instead of flipping it to 270.
+constexpr double kUprightAxisLimit = 90.0000000001;
+
 }  // namespace util

@@ -493,13 +493,13 @@ TEST(AdditionsTest, FourPointOverloadLeavesATriangleThePendingAttributes) {
 TEST(AdditionsTest, SettersNormaliseIntoThePendingStateAndDisplayColours) {
   using Read = std::function<int(TJGdata&)>;
   const Read attr = [](TJGdata& g) { return TJGdataTestAccess(g).Attr(); };
-  const Read col = [](TJGdata& g) { return TJGdataTestAccess(g).Col(); };
-  const Read ltp = [](TJGdata& g) { return TJGdataTestAccess(g).Ltp(); };
-  const Read wid = [](TJGdata& g) { return TJGdataTestAccess(g).Wid(); };
-  const Read mbs = [](TJGdata& g) { return TJGdataTestAccess(g).Mbs(); };
-  const Read ptCol = [](TJGdata& g) { return TJGdataTestAccess(g).PtCol(); };
-  const Read slCol = [](TJGdata& g) { return TJGdataTestAccess(g).SlCol(); };
-  const Read lgrp = [](TJGdata& g) { return TJGdataTestAccess(g).LGrp(); };
+  const Read col = [](TJGdata& g) { return TJGdataTestAccess(g).Added().Col; };
+  const Read ltp = [](TJGdata& g) { return TJGdataTestAccess(g).Added().Ltp; };
+  const Read wid = [](TJGdata& g) { return TJGdataTestAccess(g).Added().Wid; };
+  const Read mbs = [](TJGdata& g) { return TJGdataTestAccess(g).Added().Mbs; };
+  const Read ptCol = [](TJGdata& g) { return TJGdataTestAccess(g).Added().PtCol; };
+  const Read slCol = [](TJGdata& g) { return TJGdataTestAccess(g).Added().SlCol; };
+  const Read lgrp = [](TJGdata& g) { return TJGdataTestAccess(g).Added().LGrp; };
   const Read aCol = [](TJGdata& g) { return g.aCol; };
   const Read aSCol = [](TJGdata& g) { return g.aSCol; };
   struct Case {
@@ -564,31 +564,31 @@ TEST(AdditionsTest, TextTypeAndFontSettersFallBackToTheCurrentOnes) {
   g.CurFont = u"<Cur>";
 
   g.A_Mjs(11, 1, 1, 1, 1, 0);
-  EXPECT_EQ(w.Mjs(), 0);
-  EXPECT_EQ(w.MjsW(), 4);
-  EXPECT_EQ(w.MjsH(), 5);
-  EXPECT_EQ(w.MjsD(), 1);
-  EXPECT_EQ(w.MjsC(), 6);
+  EXPECT_EQ(w.Added().Mjs, 0);
+  EXPECT_EQ(w.Added().MjsW, 4);
+  EXPECT_EQ(w.Added().MjsH, 5);
+  EXPECT_EQ(w.Added().MjsD, 1);
+  EXPECT_EQ(w.Added().MjsC, 6);
 
   g.CurMjs = 4;
   g.A_Mjs(-1, 2, 3, 0.5, 12, 1);  // out of range: type 4, with the sizes and colour passed
-  EXPECT_EQ(w.Mjs(), 4);
-  EXPECT_EQ(w.MjsW(), 2);
-  EXPECT_EQ(w.MjsH(), 3);
-  EXPECT_EQ(w.MjsD(), 0.5);
-  EXPECT_EQ(w.MjsC(), 103);
+  EXPECT_EQ(w.Added().Mjs, 4);
+  EXPECT_EQ(w.Added().MjsW, 2);
+  EXPECT_EQ(w.Added().MjsH, 3);
+  EXPECT_EQ(w.Added().MjsD, 0.5);
+  EXPECT_EQ(w.Added().MjsC, 103);
   EXPECT_EQ(g.aCol, 65280) << "item 12 is colour 103, pure green";
 
   for (const std::u16string& f : {std::u16string(), std::u16string(u"<>")}) {
     g.A_Font(u"<x>");
     g.A_Font(f);
-    EXPECT_EQ(w.Font(), u"<Cur>");
+    EXPECT_EQ(w.Added().Font, u"<Cur>");
   }
   g.A_Font(u"<ＭＳ 明朝>");
-  EXPECT_EQ(w.Font(), u"<ＭＳ 明朝>");
+  EXPECT_EQ(w.Added().Font, u"<ＭＳ 明朝>");
 }
 
-TEST(AdditionsTest, SettersWriteNothingAndLeaveTheForceFlags) {
+TEST(AdditionsTest, SettersWriteNothingAndLeaveWhatWasSent) {
   TJGdata g;
   g.S_Init();
   g.S_Col(1, 0);
@@ -598,12 +598,13 @@ TEST(AdditionsTest, SettersWriteNothingAndLeaveTheForceFlags) {
   g.A_Mjs(4, 1, 1, 1, 1, 0);
   g.A_Attr(7);
   EXPECT_EQ(g.t_MemN, 1);
-  // The pending colour is also the last one sent, so the same colour is not sent again ...
+  // The host was sent colour 1, whatever the additions take: colour 5 must go out ...
   g.S_Col(5, 0);
-  EXPECT_EQ(g.t_MemN, 1);
-  // ... while the untouched force flag of the layer group still sends it.
+  // ... and colour 1 is still known to be sent, while the untouched force flag of the layer
+  // group still sends it.
+  g.S_Col(5, 0);
   g.S_LGrp(3);
-  EXPECT_EQ(exchangetest::Output(g), (std::vector<std::string>{"lc1", "lg3"}));
+  EXPECT_EQ(exchangetest::Output(g), (std::vector<std::string>{"lc1", "lc5", "lg3"}));
 }
 
 TEST(AdditionsTest, ArraysGrowInBlocksOfAThousand) {

@@ -458,12 +458,14 @@ TEST_F(ReemissionTest, EscapeIsTestedOncePerPolylineAndOncePerRunOfAbsentNumbers
   }
 }
 
-TEST_F(ReemissionTest, PolylineOfZeroLengthSegmentsLeavesAnEmptyBlock) {
+TEST_F(ReemissionTest, PolylineOfZeroLengthSegmentsLeavesNoBlock) {
   g.WidF = false;
   PutLine(g, Att(0, 0, 1, 1), 1, 1, 1, 1, 1);
   PutLine(g, Att(0, 0, 1, 1), 1, 2, 2, 2, 2 + 5e-11);
   Allp(kKeep);
-  EXPECT_EQ(Output(g), (Lines{"lg0", "ly0", "lc1", "lt1", "pl", "#"}));
+  // Only the closing layer lines: no state lines and no empty "pl" … "#" for segments that are
+  // dropped.
+  EXPECT_EQ(Output(g), (Lines{"lg0", "ly0"}));
 }
 
 TEST_F(ReemissionTest, PolylineAwareLineOpensContinuesAndClosesBlocks) {

@@ -75,7 +75,6 @@ TEST(OutputBufferTest, SInitResetsWhatTheReaderLeftButNotThePerEntityState) {
 }
 
 TEST(StateCommandTest, ForceFlagsAndSuppression) {
-  // The solid colour comes first: a line colour would clear its force flag.
   auto everyCommand = [](TJGdata& g) {
     g.S_SColRGB(0, 0, 0);
     g.S_LGrp(0);
@@ -97,13 +96,18 @@ TEST(StateCommandTest, ForceFlagsAndSuppression) {
          everyCommand(g);
        },
        everyLine},
-      {"the same values again write nothing",
+      {"the same values again write nothing but the solid and line colours, which share the "
+       "host's line colour",
        [&](TJGdata& g) {
          g.WidF = true;
          everyCommand(g);
          everyCommand(g);
        },
-       everyLine},
+       [&] {
+         std::vector<std::string> twice = everyLine;
+         twice.insert(twice.end(), {"lc10 0", "lc1"});
+         return twice;
+       }()},
       {"a layer group line forces the next layer line, a repeated group does not",
        [](TJGdata& g) {
          g.S_LGrp(0);
@@ -185,19 +189,28 @@ TEST(StateCommandTest, SolidColourAndLineColour) {
          g.S_SColRGB(255, 255, 255);
        },
        {"lc10 0", "lc10 197121", "lc10 16777215"}},
-      {"S_SColRGB leaves the line colour's memory alone",
+      {"S_SColRGB makes the line colour 10 as S_SCol does",
        [](TJGdata& g) {
          g.S_Col(1, 0);
          g.S_SColRGB(1, 2, 3);
          g.S_Col(1, 0);
+         g.S_SColRGB(1, 2, 3);
+         g.S_SCol(197121);
        },
-       {"lc1", "lc10 197121"}},
-      {"a line colour clears the solid colour's force flag",
+       {"lc1", "lc10 197121", "lc1", "lc10 197121"}},
+      {"the first solid colour after S_Init is written after a line colour",
        [](TJGdata& g) {
          g.S_Col(3, 0);
          g.S_SColRGB(0, 0, 0);
        },
-       {"lc3"}},
+       {"lc3", "lc10 0"}},
+      {"the first solid colour after S_Init is written after a bare line colour 10",
+       [](TJGdata& g) {
+         g.S_Col(10, 0);
+         g.S_SCol(0);
+         g.S_SCol(0);
+       },
+       {"lc10", "lc10 0"}},
   });
 }
 

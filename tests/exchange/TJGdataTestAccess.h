@@ -1,6 +1,6 @@
 #pragma once
-// Lets the exchange tests look at TJGdata's pending / last-sent state. TJGdata names this class its
-// friend; it is defined here once for every test of the exchange library.
+// Lets the exchange tests look at TJGdata's pending / last-sent state and the additions' own.
+// TJGdata names this class its friend; it is defined here once for every test of the library.
 #include <string>
 #include <vector>
 
@@ -40,6 +40,8 @@ class TJGdataTestAccess {
   bool& DimFl() { return g_.w_DimFl; }
   int& PtCol() { return g_.w_PtCol; }
   int& SlCol() { return g_.w_SlCol; }
+  /// What the additions give the entities they create.
+  TJGdata::AddedState& Added() { return g_.added_; }
 
   /// Runs the private line parser on one line, kept here because the fields are views of it.
   void ReadLine(const std::u16string& s) {
