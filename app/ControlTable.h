@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ControlId.h"
 #include "app/FormControls.h"
-#include "app/FormLayout.h"
 
 /// Where an input control keeps its state in TForm1Controls: the one member of its kind.
 struct TControlMember {
