@@ -1,8 +1,9 @@
 #pragma once
 // The static layout of the options dialog: every control with its kind, panel, place, caption,
-// entries, designed default, limits and tab place. A window shows the dialog by iterating
-// FormLayout(). The rows of the input controls are made from the control table
-// (app/ControlTable.h), from which TForm1 takes its designed values too, so the two never differ.
+// entries, limits and whether Tab stops on it. A window shows the dialog by iterating
+// FormLayout(), whose order is the tab order. The rows of the input controls are made from the
+// control table (app/ControlTable.h), from which TForm1 takes its designed values too, so the two
+// never differ.
 
 #include <cstdint>
 #include <string>
@@ -26,10 +27,8 @@ struct TControlLayout {
   std::u16string
       Caption;  ///< caption of labels, check boxes, groups and buttons; designed text of edits
   std::vector<std::u16string> Entries;  ///< list and group entries, or the memo's lines
-  int DefaultIndex = -1;                ///< designed selection of lists and groups; -1 none
   int MaxLength = 0;                    ///< characters that may be typed into an edit; 0 no limit
   bool ImeOff = false;                  ///< the input method is disabled for the control
-  int TabOrder = -1;                    ///< place in the parent's tab order; -1 none (labels)
   bool TabStop = false;                 ///< Tab reaches the control
   int Columns = 1;                      ///< columns of a radio group
   TButtonRole Role = TButtonRole::None;
@@ -53,7 +52,7 @@ struct TFormFrame {
 
 const TFormFrame& FormFrame();
 /// Every control, panels first, each panel followed by its children in tab order and then its
-/// labels; the order is a valid creation order.
+/// labels; the window creates them in this order, which makes it the tab order.
 const std::vector<TControlLayout>& FormLayout();
 /// The row of one control; every TControlId except None has one.
 const TControlLayout& ControlLayout(TControlId id);

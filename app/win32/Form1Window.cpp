@@ -215,14 +215,24 @@ void TForm1Window::OnCommand(int id, int code) {
     if (code == BN_CLICKED) RadioToModel(group);
     return;
   }
-  // An input control: the model member it binds follows its change.
-  const TControlId control = ControlOfCommand(id);
-  if (TEditModel* edit = EditModel(*form_, control)) {
-    if (code == EN_CHANGE) edit->Text = win::GetText(Control(control));
-  } else if (TComboModel* combo = ComboModel(*form_, control)) {
-    if (code == CBN_SELCHANGE) combo->ItemIndex = win::CbGetCurrentSelection(Control(control));
-  } else if (TCheckModel* check = CheckModel(*form_, control)) {
-    if (code == BN_CLICKED) check->Checked = win::BtnIsChecked(Control(control));
+  // An input control: the model member its row binds follows its change.
+  const TInputControl* input = InputOfCommand(id);
+  if (!input) return;
+  HWND control = Control(input->Id);
+  const TControlMember& member = input->Member;
+  switch (input->Kind) {
+    case TControlKind::Edit:
+      if (code == EN_CHANGE) (form_->*member.Edit).Text = win::GetText(control);
+      break;
+    case TControlKind::ComboList:
+      if (code == CBN_SELCHANGE)
+        (form_->*member.Combo).ItemIndex = win::CbGetCurrentSelection(control);
+      break;
+    case TControlKind::CheckBox:
+      if (code == BN_CLICKED) (form_->*member.Check).Checked = win::BtnIsChecked(control);
+      break;
+    default:  // a radio group's frame: its buttons report above
+      break;
   }
 }
 
