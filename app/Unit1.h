@@ -22,7 +22,8 @@ class TForm1 : public TForm1Controls {
   /// Once, when the dialog is first shown: reads JWC_TEMP.TXT and qv41.dat, fills the controls,
   /// places the window, or refuses and closes it when qv41.dat holds no chain.
   void FormShow();
-  /// OK: runs the thirteen checks; the first failure is reported and focused, else closes.
+  /// OK: runs the checks of the options in their order; the first failure is reported and
+  /// focused, else closes.
   void Button1Click();
   /// Cancel: closes without confirming.
   void Button2Click();
