@@ -43,6 +43,12 @@ std::u16string SettingsNotSaved(const std::u16string& datFile, const util::SaveE
 /// Start, confirmation box: the settings file datFile exists but could not be read.
 std::u16string SettingsUnreadable(const std::u16string& datFile);
 
+/// Start, plain box: Windows refused to make the dialog or one of its controls (what it has for
+/// windows has run out); nothing was read or written.
+inline constexpr char16_t kDialogNotCreated[] =
+    u"qv42の画面を作成出来なかったため、寸法は作図されません。\n"
+    u"ほかのソフトを終了してから、もう一度実行して下さい。";
+
 /// Last resort, plain box: a fault nothing else caught ends the tool.
 inline constexpr char16_t kUnexpectedEnd[] =
     u"メモリ不足などの予期しないエラーのため、qv42を終了します。\n"

@@ -103,17 +103,21 @@ void UpdateRadioTabStops(const std::vector<HWND>& buttons) {
 
 }  // namespace
 
-void TForm1Window::CreateControls(HINSTANCE instance) {
+bool TForm1Window::CreateControls(HINSTANCE instance) {
   // Where the controls made so far lie, by parent: a label's room is measured against them
   // without asking the windows.
   PlacedControls placed;
-  for (const TControlLayout& row : FormLayout()) CreateControl(row, placed, instance);
+  for (const TControlLayout& row : FormLayout()) {
+    // A dialog without one of its controls would lose that option's value or its way to close.
+    if (!CreateControl(row, placed, instance)) return false;
+  }
   for (const TControlLayout& row : FormLayout()) {
     if (row.Kind == TControlKind::Panel) win::GiveWayToLaterSiblings(Control(row.Id));
   }
+  return true;
 }
 
-HWND TForm1Window::CreateControl(const TControlLayout& row, PlacedControls& placed,
+bool TForm1Window::CreateControl(const TControlLayout& row, PlacedControls& placed,
                                  HINSTANCE instance) {
   HWND parent = row.Parent == TControlId::None ? window_ : Control(row.Parent);
   HFONT font = RowFont(row);
@@ -132,11 +136,10 @@ HWND TForm1Window::CreateControl(const TControlLayout& row, PlacedControls& plac
   request.Command = ControlCommandId(row.Id);
   request.Instance = instance;
   HWND control = CreateWindowCall(request);
-  if (!control) return nullptr;
+  if (!control) return false;
   controls_[row.Id] = control;
   placed[parent].push_back(RECT{row.Left, row.Top, row.Left + size.cx, row.Top + size.cy});
-  SetUpControl(row, control, font, size.cy, instance);
-  return control;
+  return SetUpControl(row, control, font, size.cy, instance);
 }
 
 HFONT TForm1Window::RowFont(const TControlLayout& row) {
@@ -160,7 +163,7 @@ SIZE TForm1Window::FitLabel(const TControlLayout& row, const std::vector<RECT>& 
   return SIZE{std::min(room.cx, shown.cx), std::min(room.cy, shown.cy)};
 }
 
-void TForm1Window::SetUpControl(const TControlLayout& row, HWND control, HFONT font, int height,
+bool TForm1Window::SetUpControl(const TControlLayout& row, HWND control, HFONT font, int height,
                                 HINSTANCE instance) {
   if (row.HasBackground) {
     HBRUSH brush = CreateSolidBrush(ToColour(row.Background));
@@ -180,15 +183,16 @@ void TForm1Window::SetUpControl(const TControlLayout& row, HWND control, HFONT f
       break;
     case TControlKind::RadioGroup:
       win::MakeGroupContainer(control, BackgroundBrush(control));
-      CreateRadioButtons(row.Id, control, instance);
+      if (!CreateRadioButtons(row.Id, control, instance)) return false;
       break;
     default:
       break;
   }
   if (row.ImeOff) ImmAssociateContext(control, nullptr);
+  return true;
 }
 
-void TForm1Window::CreateRadioButtons(TControlId group, HWND frame, HINSTANCE instance) {
+bool TForm1Window::CreateRadioButtons(TControlId group, HWND frame, HINSTANCE instance) {
   const TControlLayout& row = ControlLayout(group);
   const int count = static_cast<int>(row.Entries.size());
   const int columns = std::max(1, row.Columns);
@@ -212,11 +216,12 @@ void TForm1Window::CreateRadioButtons(TControlId group, HWND frame, HINSTANCE in
     request.Command = RadioItemCommand(group, index);
     request.Instance = instance;
     HWND button = CreateWindowCall(request);
-    if (!button) continue;
+    if (!button) return false;
     win::SetFont(button, formFont_.Get());
     buttons.push_back(button);
   }
   UpdateRadioTabStops(buttons);
+  return true;
 }
 
 void TForm1Window::ModelToControls() {

@@ -79,7 +79,10 @@ bool TForm1Window::Create(TForm1& form) {
   request.Param = this;
   if (!CreateWindowCall(request)) return false;
   win::MarkStep("window");
-  CreateControls(instance);
+  if (!CreateControls(instance)) {
+    DiscardUnfinished();
+    return false;
+  }
   win::MarkStep("controls");
   defaultButton_.Manage(Control(TControlId::Button1),
                         {Control(TControlId::Button1), Control(TControlId::Button2)});
@@ -87,6 +90,15 @@ bool TForm1Window::Create(TForm1& form) {
   ModelToControls();
   win::MarkStep("values");
   return true;
+}
+
+void TForm1Window::DiscardUnfinished() {
+  // The form has not been shown: its close event must not run for a window that never opened.
+  closing_ = true;
+  DestroyWindow(window_);
+  controls_.clear();
+  radioButtons_.clear();
+  backgrounds_.clear();
 }
 
 void TForm1Window::Show(int showCommand) {

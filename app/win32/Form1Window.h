@@ -23,8 +23,8 @@ class TForm1Window : public TForm1View {
   TForm1Window(const TForm1Window&) = delete;
   TForm1Window& operator=(const TForm1Window&) = delete;
 
-  /// Creates the hidden window with every control, showing the form's model; false when Windows
-  /// refuses (the reason is then in GetLastError()).
+  /// Creates the hidden window with every control, showing the form's model; false, with no
+  /// window left and the form not called, when Windows refuses the window or any control.
   bool Create(TForm1& form);
   /// Runs the show event and, unless it closed the dialog, shows the window and focuses the first
   /// control of the tab order.
@@ -77,17 +77,18 @@ class TForm1Window : public TForm1View {
   };
   static COLORREF ToColour(TRgb rgb) { return RGB(rgb.R, rgb.G, rgb.B); }
 
-  void CreateControls(HINSTANCE instance);
-  HWND CreateControl(const TControlLayout& row, PlacedControls& placed, HINSTANCE instance);
+  bool CreateControls(HINSTANCE instance);
+  bool CreateControl(const TControlLayout& row, PlacedControls& placed, HINSTANCE instance);
   HFONT RowFont(const TControlLayout& row);
   SIZE FitLabel(const TControlLayout& row, const std::vector<RECT>& others, const RECT& bounds,
                 HFONT& font);
-  void SetUpControl(const TControlLayout& row, HWND control, HFONT font, int height,
+  bool SetUpControl(const TControlLayout& row, HWND control, HFONT font, int height,
                     HINSTANCE instance);
-  void CreateRadioButtons(TControlId group, HWND frame, HINSTANCE instance);
+  bool CreateRadioButtons(TControlId group, HWND frame, HINSTANCE instance);
   HBRUSH BackgroundBrush(HWND control) const;
   void RadioToModel(TControlId group);
   void CloseNow();
+  void DiscardUnfinished();
 
   TForm1* form_ = nullptr;
   HWND window_ = nullptr;
