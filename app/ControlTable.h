@@ -2,9 +2,10 @@
 // The dialog's input controls, one row each: what the control is, where it keeps its state in
 // TForm1's model, which line of qv41.dat holds it, and where it stands. Everything else about
 // them derives from this table: the model's designed values (FormControls.cpp), the layout the
-// window shows (FormLayout.cpp), the settings file's control lines (SettingsFile.cpp), the
-// binding to the model below, and in the window the command identifiers and the dispatch of the
-// controls' notifications (app/win32). The labels, panels, memo and buttons are FormLayout's.
+// window shows and its tab order, which is the order of the rows (FormLayout.cpp), the settings
+// file's control lines and count of lines (SettingsFile.cpp), the binding to the model below,
+// and in the window the command identifiers, the radio buttons' among them, and the dispatch of
+// the controls' notifications (app/win32). The labels, panels, memo and buttons are FormLayout's.
 
 #include <array>
 #include <cstddef>
