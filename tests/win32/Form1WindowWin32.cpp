@@ -666,7 +666,7 @@ TEST(Form1WindowTest, NoControlPaintsOverAnother) {
       EXPECT_LE(text.cy, shown.back().place.bottom - shown.back().place.top) << "text cut off";
     }
     if (row.Kind == TControlKind::RadioGroup) {
-      for (int i = 0; i < kRadioEntries; ++i)
+      for (int i = 0; i < static_cast<int>(row.Entries.size()); ++i)
         add(Name(row) + " entry " + std::to_string(i), dialog.window.RadioButton(row.Id, i), true);
     }
   }
