@@ -64,5 +64,5 @@ enum class TControlKind {
   CheckBox,
   RadioGroup,  ///< framed group of radio buttons, Columns wide
   Memo,        ///< read-only multi-line text box with a vertical scroll bar, no word wrap
-  Button,
+  Button,      ///< the last kind: the window's table of classes counts on it
 };

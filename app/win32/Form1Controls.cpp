@@ -8,6 +8,8 @@
 // clang-format on
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,11 +45,17 @@ constexpr ControlClass kControlClasses[] = {
     {TControlKind::Button, L"BUTTON", 0, WS_GROUP},
 };
 
-const ControlClass& ClassOf(TControlKind kind) {
-  for (const ControlClass& c : kControlClasses) {
-    if (c.Kind == kind) return c;
+constexpr bool OneClassPerKindInOrder() {
+  for (std::size_t i = 0; i < std::size(kControlClasses); ++i) {
+    if (static_cast<std::size_t>(kControlClasses[i].Kind) != i) return false;
   }
-  return kControlClasses[0];  // every kind has its row above
+  return std::size(kControlClasses) == static_cast<std::size_t>(TControlKind::Button) + 1;
+}
+static_assert(OneClassPerKindInOrder(),
+              "each kind of control needs its class, in the kinds' order");
+
+const ControlClass& ClassOf(TControlKind kind) {
+  return kControlClasses[static_cast<std::size_t>(kind)];
 }
 
 // The height given to a combo box includes its dropped-down list.
