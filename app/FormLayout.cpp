@@ -8,6 +8,10 @@ using Id = TControlId;
 using Kind = TControlKind;
 
 constexpr TRgb kFormBackground{192, 220, 192};
+// The form's client area in pixels; Panel2 is the strip docked at its bottom, Panel1 the rest.
+constexpr int kClientWidth = 494;
+constexpr int kClientHeight = 407;
+constexpr int kPanel2Height = 41;
 constexpr TRgb kMemoBackground{187, 235, 244};
 
 TControlLayout Row(Id id, Kind kind, const char16_t* name, Id parent, int l, int t, int w, int h,
@@ -27,7 +31,7 @@ TControlLayout Row(Id id, Kind kind, const char16_t* name, Id parent, int l, int
 }
 
 TControlLayout Panel(Id id, const char16_t* name, int top, int height) {
-  TControlLayout c = Row(id, Kind::Panel, name, Id::None, 0, top, 494, height, u"");
+  TControlLayout c = Row(id, Kind::Panel, name, Id::None, 0, top, kClientWidth, height, u"");
   c.HasBackground = true;
   c.Background = kFormBackground;
   return c;
@@ -59,7 +63,7 @@ TControlLayout Button(Id id, const char16_t* name, int l, int w, const char16_t*
 std::vector<TControlLayout> BuildLayout() {
   std::vector<TControlLayout> rows;
 
-  rows.push_back(Panel(Id::Panel1, u"Panel1", 0, 407 - 41));
+  rows.push_back(Panel(Id::Panel1, u"Panel1", 0, kClientHeight - kPanel2Height));
 
   TControlLayout memo =
       Row(Id::Memo1, Kind::Memo, u"Memo1", Id::Panel1, 312, 0, 177, 225, u"",
@@ -107,7 +111,7 @@ std::vector<TControlLayout> BuildLayout() {
   status.Align = TTextAlign::Center;
   rows.push_back(status);
 
-  rows.push_back(Panel(Id::Panel2, u"Panel2", 407 - 41, 41));
+  rows.push_back(Panel(Id::Panel2, u"Panel2", kClientHeight - kPanel2Height, kPanel2Height));
   rows.push_back(Button(Id::Button1, u"Button1", 4, 85, u"ＯＫ (&Y)", TButtonRole::Default));
   rows.push_back(
       Button(Id::Button2, u"Button2", 100, 130, u"キャンセル (&N)", TButtonRole::Cancel));
@@ -118,7 +122,7 @@ std::vector<TControlLayout> BuildLayout() {
 
 const TFormFrame& FormFrame() {
   static const TFormFrame frame{
-      u"qv42－水平寸法線の作図＋", 494, 407, u"Tahoma", 13, kFormBackground, 41};
+      u"qv42－水平寸法線の作図＋", kClientWidth, kClientHeight, u"Tahoma", 13, kFormBackground};
   return frame;
 }
 

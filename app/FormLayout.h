@@ -47,7 +47,6 @@ struct TFormFrame {
   std::u16string FontName;
   int FontHeight;  ///< pixels
   TRgb Background;
-  int Panel2Height;  ///< strip docked at the bottom; Panel1 fills the rest
 };
 
 const TFormFrame& FormFrame();
