@@ -8,6 +8,10 @@ using Id = TControlId;
 using Kind = TControlKind;
 
 constexpr TRgb kFormBackground{192, 220, 192};
+// The form's client area in pixels; Panel2 is the strip docked at its bottom, Panel1 the rest.
+constexpr int kClientWidth = 494;
+constexpr int kClientHeight = 407;
+constexpr int kPanel2Height = 41;
 constexpr TRgb kMemoBackground{187, 235, 244};
 
 TControlLayout Row(Id id, Kind kind, const char16_t* name, Id parent, int l, int t, int w, int h,
@@ -26,9 +30,8 @@ TControlLayout Row(Id id, Kind kind, const char16_t* name, Id parent, int l, int
   return c;
 }
 
-TControlLayout Panel(Id id, const char16_t* name, int top, int height, int tab) {
-  TControlLayout c = Row(id, Kind::Panel, name, Id::None, 0, top, 494, height, u"");
-  c.TabOrder = tab;
+TControlLayout Panel(Id id, const char16_t* name, int top, int height) {
+  TControlLayout c = Row(id, Kind::Panel, name, Id::None, 0, top, kClientWidth, height, u"");
   c.HasBackground = true;
   c.Background = kFormBackground;
   return c;
@@ -38,10 +41,8 @@ TControlLayout Panel(Id id, const char16_t* name, int top, int height, int tab) 
 TControlLayout InputRow(const TInputControl& c) {
   TControlLayout row = Row(c.Id, c.Kind, c.Name, Id::Panel1, c.Left, c.Top, c.Width, c.Height,
                            c.Caption, EntryTexts(c.Entries));
-  row.DefaultIndex = c.DefaultIndex;
   row.MaxLength = c.MaxLength;
   row.ImeOff = c.ImeOff;
-  row.TabOrder = c.TabOrder;
   row.TabStop = true;
   row.Columns = c.Columns;
   return row;
@@ -52,10 +53,9 @@ TControlLayout Label(Id id, const char16_t* name, int l, int t, const char16_t* 
 }
 
 TControlLayout Button(Id id, const char16_t* name, int l, int w, const char16_t* caption,
-                      TButtonRole role, int tab) {
+                      TButtonRole role) {
   TControlLayout c = Row(id, Kind::Button, name, Id::Panel2, l, 4, w, 35, caption);
   c.Role = role;
-  c.TabOrder = tab;
   c.TabStop = true;
   return c;
 }
@@ -63,7 +63,7 @@ TControlLayout Button(Id id, const char16_t* name, int l, int w, const char16_t*
 std::vector<TControlLayout> BuildLayout() {
   std::vector<TControlLayout> rows;
 
-  rows.push_back(Panel(Id::Panel1, u"Panel1", 0, 407 - 41, 0));
+  rows.push_back(Panel(Id::Panel1, u"Panel1", 0, kClientHeight - kPanel2Height));
 
   TControlLayout memo =
       Row(Id::Memo1, Kind::Memo, u"Memo1", Id::Panel1, 312, 0, 177, 225, u"",
@@ -72,7 +72,7 @@ std::vector<TControlLayout> BuildLayout() {
            u"　は処理出来ませんので", u"　御注意下さい。", u"　ブロック編集内で行う",
            u"　場合には、本ソフトを", u"　Jw_cadのインストール・", u"　フォルダに配置して",
            u"　実行を行う必要がある", u"　場合があります。"});
-  memo.TabOrder = 0;  // first in Panel1's order, but Tab never stops on it
+  // First in Panel1's order, but Tab never stops on it.
   memo.HasBackground = true;
   memo.Background = kMemoBackground;
   rows.push_back(memo);
@@ -111,10 +111,10 @@ std::vector<TControlLayout> BuildLayout() {
   status.Align = TTextAlign::Center;
   rows.push_back(status);
 
-  rows.push_back(Panel(Id::Panel2, u"Panel2", 407 - 41, 41, 1));
-  rows.push_back(Button(Id::Button1, u"Button1", 4, 85, u"ＯＫ (&Y)", TButtonRole::Default, 0));
+  rows.push_back(Panel(Id::Panel2, u"Panel2", kClientHeight - kPanel2Height, kPanel2Height));
+  rows.push_back(Button(Id::Button1, u"Button1", 4, 85, u"ＯＫ (&Y)", TButtonRole::Default));
   rows.push_back(
-      Button(Id::Button2, u"Button2", 100, 130, u"キャンセル (&N)", TButtonRole::Cancel, 1));
+      Button(Id::Button2, u"Button2", 100, 130, u"キャンセル (&N)", TButtonRole::Cancel));
   return rows;
 }
 
@@ -122,7 +122,7 @@ std::vector<TControlLayout> BuildLayout() {
 
 const TFormFrame& FormFrame() {
   static const TFormFrame frame{
-      u"qv42－水平寸法線の作図＋", 494, 407, u"Tahoma", 13, kFormBackground, 41};
+      u"qv42－水平寸法線の作図＋", kClientWidth, kClientHeight, u"Tahoma", 13, kFormBackground};
   return frame;
 }
 

@@ -1,76 +1,15 @@
 #pragma once
 // The static layout of the options dialog: every control with its kind, panel, place, caption,
-// entries, designed default, limits and tab place. A window shows the dialog by iterating
-// FormLayout(). The rows of the input controls are made from the control table
-// (app/ControlTable.h), from which TForm1 takes its designed values too, so the two never differ.
+// entries, limits and whether Tab stops on it. A window shows the dialog by iterating
+// FormLayout(), whose order is the tab order. The rows of the input controls are made from the
+// control table (app/ControlTable.h), from which TForm1 takes its designed values too, so the two
+// never differ.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-/// Every control of the dialog, named after its component.
-enum class TControlId {
-  Panel1,
-  Panel2,
-  Memo1,
-  ComboBox1,
-  ComboBox2,
-  ComboBox3,
-  ComboBox4,
-  ComboBox5,
-  Edit1,
-  Edit2,
-  Edit3,
-  Edit4,
-  Edit5,
-  Edit6,
-  Edit7,
-  Edit8,
-  Edit9,
-  CheckBox1,
-  CheckBox2,
-  CheckBox3,
-  CheckBox4,
-  RadioGroup1,
-  RadioGroup2,
-  Label1,
-  Label2,
-  Label3,
-  Label4,
-  Label5,
-  Label6,
-  Label7,
-  Label8,
-  Label9,
-  Label10,
-  Label11,
-  Label12,
-  Label13,
-  Label14,
-  Label15,
-  Label16,
-  Label17,
-  Label18,
-  Label19,
-  Label20,
-  Label21,
-  Label22,
-  LabelM,
-  Button1,
-  Button2,
-  None,  ///< the parent of the two panels: the form's client area
-};
-
-enum class TControlKind {
-  Panel,      ///< no caption, the form's background colour
-  Label,      ///< static text; Width/Height 0 means sized to its text
-  Edit,       ///< one-line edit box
-  ComboList,  ///< drop-down list whose entry can only be picked
-  CheckBox,
-  RadioGroup,  ///< framed group of radio buttons, Columns wide
-  Memo,        ///< read-only multi-line text box with a vertical scroll bar, no word wrap
-  Button,
-};
+#include "app/ControlId.h"
 
 enum class TButtonRole { None, Default, Cancel };
 enum class TTextAlign { Left, Center };
@@ -88,10 +27,8 @@ struct TControlLayout {
   std::u16string
       Caption;  ///< caption of labels, check boxes, groups and buttons; designed text of edits
   std::vector<std::u16string> Entries;  ///< list and group entries, or the memo's lines
-  int DefaultIndex = -1;                ///< designed selection of lists and groups; -1 none
   int MaxLength = 0;                    ///< characters that may be typed into an edit; 0 no limit
   bool ImeOff = false;                  ///< the input method is disabled for the control
-  int TabOrder = -1;                    ///< place in the parent's tab order; -1 none (labels)
   bool TabStop = false;                 ///< Tab reaches the control
   int Columns = 1;                      ///< columns of a radio group
   TButtonRole Role = TButtonRole::None;
@@ -110,12 +47,11 @@ struct TFormFrame {
   std::u16string FontName;
   int FontHeight;  ///< pixels
   TRgb Background;
-  int Panel2Height;  ///< strip docked at the bottom; Panel1 fills the rest
 };
 
 const TFormFrame& FormFrame();
 /// Every control, panels first, each panel followed by its children in tab order and then its
-/// labels; the order is a valid creation order.
+/// labels; the window creates them in this order, which makes it the tab order.
 const std::vector<TControlLayout>& FormLayout();
 /// The row of one control; every TControlId except None has one.
 const TControlLayout& ControlLayout(TControlId id);

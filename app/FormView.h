@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/FormLayout.h"
+#include "app/ControlId.h"
 
 class TForm1View {
  public:

@@ -50,6 +50,12 @@ std::u16string SettingsUnreadable(const std::u16string& datFile, const util::Loa
 /// there (the host could not write it into the folder) or could not be read for the reason why.
 std::u16string HostFileNotRead(const std::u16string& toolFolder, const util::LoadError& why);
 
+/// Start, plain box: Windows refused to make the dialog or one of its controls (what it has for
+/// windows has run out); nothing was read or written.
+inline constexpr char16_t kDialogNotCreated[] =
+    u"qv42の画面を作成出来なかったため、寸法は作図されません。\n"
+    u"ほかのソフトを終了してから、もう一度実行して下さい。";
+
 /// Last resort, plain box: a fault nothing else caught ends the tool.
 inline constexpr char16_t kUnexpectedEnd[] =
     u"メモリ不足などの予期しないエラーのため、qv42を終了します。\n"

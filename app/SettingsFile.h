@@ -1,8 +1,8 @@
 #pragma once
-// qv41.dat, the settings file shared with the sibling tool qv41: 31 lines, one value each, known
-// by position alone. TForm1::OpenDatFile and TForm1::SaveDatFile (SettingsFile.cpp) read and
-// write it through one table, whose entry for a line says both how it is read and how it is
-// written.
+// qv41.dat, the settings file shared with the sibling tool qv41: datline::kLineCount lines, one
+// value each, known by position alone. TForm1::OpenDatFile and TForm1::SaveDatFile
+// (SettingsFile.cpp) read and write it through one table, whose entry for a line says both how it
+// is read and how it is written.
 
 #include <algorithm>
 #include <cstddef>
@@ -11,7 +11,7 @@
 #include "app/ControlTable.h"
 
 /// Where each value stands in qv41.dat, counted from 0. The dialog's controls hold the lines the
-/// control table gives them (2 to 21); the others are these.
+/// control table gives them; the others are these.
 namespace datline {
 constexpr std::size_t kLeft = 0;  ///< the dialog's position, screen pixels
 constexpr std::size_t kTop = 1;

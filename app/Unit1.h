@@ -25,7 +25,8 @@ class TForm1 : public TForm1Controls {
   /// places the window; or refuses and closes it when JWC_TEMP.TXT is missing or unreadable
   /// (before anything else), or qv41.dat cannot be read or holds no chain.
   void FormShow();
-  /// OK: runs the thirteen checks; the first failure is reported and focused, else closes.
+  /// OK: runs the checks of the options in their order; the first failure is reported and
+  /// focused, else closes.
   void Button1Click();
   /// Cancel: closes without confirming.
   void Button2Click();

@@ -5,7 +5,7 @@
 //
 // Whatever the two files held: a refused or cancelled run leaves both byte for byte, and so does
 // OK without an indicated point in the exchange file; any other confirmed run writes a settings
-// file of 31 sound lines, and an exchange file (unless the computation
+// file with every line sound, and an exchange file (unless the computation
 // refused) of commands with no line break inside and no non-finite number; no temporary file is
 // left in the folder.
 #include <dirent.h>
@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "app/ControlTable.h"
 #include "app/Messages.h"
+#include "app/SettingsFile.h"
 #include "app/Unit1.h"
 #include "exchange/TJGdata.h"
 #include "fuzz/FuzzChecks.h"
@@ -56,16 +58,30 @@ std::vector<std::string> Entries(const std::string& folder) {
   return names;
 }
 
-// Lines 0 to 6 and 16 to 22 are whole numbers, 23 to 30 numbers in the writer's form.
+// The lines of qv41.dat that hold a whole number: the position, the chain's layer group, and
+// every control's but an edit box's.
+bool HoldsWholeNumber(std::size_t line) {
+  if (line == datline::kLeft || line == datline::kTop || line == datline::kLayerGroup) return true;
+  for (const TInputControl& c : kInputControls) {
+    if (c.SettingsLine >= 0 && static_cast<std::size_t>(c.SettingsLine) == line)
+      return c.Kind != TControlKind::Edit;
+  }
+  return false;
+}
+
+// The chain's numbers after its layer group, in the writer's form.
+bool HoldsChainNumber(std::size_t line) {
+  return line >= datline::kScale && line <= datline::kDimLineY;
+}
+
 void CheckSettings(const std::string& bytes) {
   Check(bytes.compare(0, 3, "\xEF\xBB\xBF") == 0);
-  Check(fuzz::CheckLineEnds(bytes.substr(3)) == 31);
+  Check(fuzz::CheckLineEnds(bytes.substr(3)) == static_cast<int>(datline::kLineCount));
   const util::LoadedText file = util::LoadTextFile(util::FromUtf8(fuzz::ScratchDir() + "qv41.dat"));
-  Check(file.ok && file.lines.size() == 31);
-  for (std::size_t i = 0; i < 31; ++i) {
-    const bool whole = i <= 6 || (i >= 16 && i <= 22);
-    const bool real = i >= 23;
-    if (!whole && !real) continue;
+  Check(file.ok && file.lines.size() == datline::kLineCount);
+  for (std::size_t i = 0; i < datline::kLineCount; ++i) {
+    const bool whole = HoldsWholeNumber(i);
+    if (!whole && !HoldsChainNumber(i)) continue;
     const std::string field = util::ToUtf8(file.lines[i]);
     Check(fuzz::WriterNumber(field));
     if (whole) Check(field.find_first_of(".E") == std::string::npos);

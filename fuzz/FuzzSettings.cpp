@@ -1,13 +1,15 @@
 // The settings reader under arbitrary bytes as qv41.dat, then the settings written back and read
 // again. Whatever the file held, every list and radio group selects an entry it has (or none),
-// the numbers are finite, and the file this tool writes is 31 lines that read back to the values
-// it was written from.
+// the numbers are finite, and the file this tool writes has its named count of lines, which read
+// back to the values it was written from. The controls are those of the control table.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/ControlTable.h"
+#include "app/SettingsFile.h"
 #include "app/Unit1.h"
 #include "fuzz/FuzzChecks.h"
 #include "fuzz/FuzzFile.h"
@@ -21,21 +23,16 @@ namespace {
 
 using fuzz::Check;
 
-void CheckCombo(const TComboModel& c) {
-  Check(c.ItemIndex >= -1 && c.ItemIndex < static_cast<int>(c.Items.size()));
-}
-
-void CheckRadio(const TRadioModel& r) {
-  Check(r.ItemIndex >= -1 && r.ItemIndex < static_cast<int>(r.Items.size()));
+template <class Model>
+void CheckSelection(const Model& m) {
+  Check(m.ItemIndex >= -1 && m.ItemIndex < static_cast<int>(m.Items.size()));
 }
 
 void CheckRead(const TForm1& f) {
-  for (const TComboModel* c :
-       {&f.ComboBox1, &f.ComboBox2, &f.ComboBox3, &f.ComboBox4, &f.ComboBox5}) {
-    CheckCombo(*c);
+  for (const TInputControl& c : kInputControls) {
+    if (c.Member.Combo) CheckSelection(f.*c.Member.Combo);
+    if (c.Member.Radio) CheckSelection(f.*c.Member.Radio);
   }
-  CheckRadio(f.RadioGroup1);
-  CheckRadio(f.RadioGroup2);
   const int plg = TForm1TestAccess::plg(f);
   Check(plg >= -1 && plg <= 15);
   const double psc = TForm1TestAccess::psc(f);
@@ -67,11 +64,26 @@ std::u16string Stored(std::u16string text) {
   return text;
 }
 
-// The written file: a UTF-8 signature, then exactly 31 lines each ending in CR LF, with no other
-// CR, LF or NUL anywhere.
+// The written file: a UTF-8 signature, then exactly its lines, each ending in CR LF, with no
+// other CR, LF or NUL anywhere.
 void CheckWrittenFile(const std::string& bytes) {
   Check(bytes.compare(0, 3, "\xEF\xBB\xBF") == 0);
-  Check(fuzz::CheckLineEnds(bytes.substr(3)) == 31);
+  Check(fuzz::CheckLineEnds(bytes.substr(3)) == static_cast<int>(datline::kLineCount));
+}
+
+// No selection is written as -1, which reads as the first entry.
+int IndexReadBack(int written) { return written < 0 ? 0 : written; }
+
+// Each control that keeps a line reads back the value it was written from.
+void CheckControlsReadBack(const TForm1& form, const TForm1& back) {
+  for (const TInputControl& c : kInputControls) {
+    if (c.SettingsLine < 0) continue;
+    const TControlMember& m = c.Member;
+    if (m.Combo) Check((back.*m.Combo).ItemIndex == IndexReadBack((form.*m.Combo).ItemIndex));
+    if (m.Radio) Check((back.*m.Radio).ItemIndex == IndexReadBack((form.*m.Radio).ItemIndex));
+    if (m.Edit) Check((back.*m.Edit).Text == Stored((form.*m.Edit).Text));
+    if (m.Check) Check((back.*m.Check).Checked == (form.*m.Check).Checked);
+  }
 }
 
 // A number written by this tool reads back as exactly the double its text stands for.
@@ -100,29 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Check(TForm1TestAccess::Fmx(back) == TForm1TestAccess::Fmx(form));
   Check(TForm1TestAccess::Fmy(back) == TForm1TestAccess::Fmy(form));
-  const TComboModel* combos[][2] = {{&form.ComboBox1, &back.ComboBox1},
-                                    {&form.ComboBox2, &back.ComboBox2},
-                                    {&form.ComboBox3, &back.ComboBox3},
-                                    {&form.ComboBox4, &back.ComboBox4},
-                                    {&form.ComboBox5, &back.ComboBox5}};
-  for (const auto& c : combos) {
-    // No selection is written as -1, which reads as the first entry.
-    Check(c[1]->ItemIndex == (c[0]->ItemIndex < 0 ? 0 : c[0]->ItemIndex));
-  }
-  Check(back.RadioGroup1.ItemIndex ==
-        (form.RadioGroup1.ItemIndex < 0 ? 0 : form.RadioGroup1.ItemIndex));
-  Check(back.RadioGroup2.ItemIndex ==
-        (form.RadioGroup2.ItemIndex < 0 ? 0 : form.RadioGroup2.ItemIndex));
-  const TEditModel* edits[][2] = {
-      {&form.Edit1, &back.Edit1}, {&form.Edit2, &back.Edit2}, {&form.Edit3, &back.Edit3},
-      {&form.Edit4, &back.Edit4}, {&form.Edit5, &back.Edit5}, {&form.Edit6, &back.Edit6},
-      {&form.Edit7, &back.Edit7}, {&form.Edit8, &back.Edit8}, {&form.Edit9, &back.Edit9}};
-  for (const auto& e : edits) Check(e[1]->Text == Stored(e[0]->Text));
-  const TCheckModel* checks[][2] = {{&form.CheckBox1, &back.CheckBox1},
-                                    {&form.CheckBox2, &back.CheckBox2},
-                                    {&form.CheckBox3, &back.CheckBox3},
-                                    {&form.CheckBox4, &back.CheckBox4}};
-  for (const auto& c : checks) Check(c[1]->Checked == c[0]->Checked);
+  CheckControlsReadBack(form, back);
 
   // Without an exchange object the chain is written as it was read: a group of -1 (no chain)
   // reads back as group 0, the numbers as their 15-digit texts.

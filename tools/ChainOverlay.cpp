@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/SettingsFile.h"
 #include "util/Geometry.h"
 #include "util/NumberText.h"
 #include "util/Platform.h"
@@ -25,21 +26,21 @@ bool ReadStoredChain(const std::string& datFile, StoredChain& chain, std::string
     error = "cannot read " + datFile;
     return false;
   }
-  // Line 22 (the layer group) marks that a dimension was drawn at all.
-  if (text.lines.size() < 23) {
+  // The layer group's line marks that a dimension was drawn at all.
+  if (text.lines.size() <= datline::kLayerGroup) {
     error = datFile + " holds no chain (it has " + std::to_string(text.lines.size()) +
-            " lines; the chain starts at line 22)";
+            " lines; the chain starts at line " + std::to_string(datline::kLayerGroup) + ")";
     return false;
   }
   auto Number = [&text](std::size_t line) {
     return line < text.lines.size() ? util::TextToFloat(text.lines[line]) : 0.0;
   };
-  chain.psc = Number(23);
+  chain.psc = Number(datline::kScale);
   chain.psc = util::UsableScale(chain.psc);
-  chain.pjk = Number(24);
-  chain.p1 = {Number(25), Number(26)};
-  chain.p2 = {Number(27), Number(28)};
-  chain.p3 = {Number(29), Number(30)};
+  chain.pjk = Number(datline::kAxisAngle);
+  chain.p1 = {Number(datline::kChainEnd1X), Number(datline::kChainEnd1Y)};
+  chain.p2 = {Number(datline::kChainEnd2X), Number(datline::kChainEnd2Y)};
+  chain.p3 = {Number(datline::kDimLineX), Number(datline::kDimLineY)};
   return true;
 }
 

@@ -15,8 +15,9 @@ struct StoredChain {
   Point p3;          ///< a point on its dimension line
 };
 
-/// Reads lines 22 to 30 of the settings file. False, with the reason in error, when the file
-/// cannot be read or holds no chain (fewer than 23 lines), as the tool itself would find.
+/// Reads the chain's lines of the settings file, by the names the tool itself reads them by.
+/// False, with the reason in error, when the file cannot be read or holds no chain (it ends
+/// before the chain's layer group), as the tool itself would find.
 bool ReadStoredChain(const std::string& datFile, StoredChain& chain, std::string& error);
 
 /// Draws the chain faintly in a group of class "chain": its dimension line between the feet

@@ -21,13 +21,10 @@ int ControlCommandId(TControlId id) {
   return kFirstControlCommand + static_cast<int>(id);
 }
 
-TControlId ControlOfCommand(int command) {
-  if (command == IDC_BUTTON1) return TControlId::Button1;
-  if (command == IDC_BUTTON2) return TControlId::Button2;
+const TInputControl* InputOfCommand(int command) {
   const int offset = command - kFirstControlCommand;
-  if (offset < 0 || offset >= static_cast<int>(TControlId::None)) return TControlId::None;
-  const TControlId id = static_cast<TControlId>(offset);
-  return ControlCommandId(id) == command ? id : TControlId::None;
+  if (offset < 0 || offset >= static_cast<int>(TControlId::None)) return nullptr;
+  return InputControl(static_cast<TControlId>(offset));
 }
 
 int RadioItemCommand(TControlId group, int index) {
@@ -39,5 +36,6 @@ TControlId RadioGroupOfCommand(int command) {
   if (offset < 0) return TControlId::None;
   const TControlId group = static_cast<TControlId>(offset / kRadioEntries);
   if (group >= TControlId::None) return TControlId::None;
-  return ControlLayout(group).Kind == TControlKind::RadioGroup ? group : TControlId::None;
+  const TInputControl* row = InputControl(group);
+  return row && row->Kind == TControlKind::RadioGroup ? group : TControlId::None;
 }

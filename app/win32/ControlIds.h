@@ -1,10 +1,12 @@
 #pragma once
 // Command identifiers of the dialog's controls, derived from the layout: each control the window
 // must find or hear from has one, made from its TControlId; each radio button has one made from
-// its group and entry. Labels other than LabelM have none.
+// its group and entry. Labels other than LabelM have none. A notification's identifier leads
+// straight to the input control's row.
 
 #include <windows.h>
 
+#include "app/ControlTable.h"
 #include "app/FormLayout.h"
 
 enum : int {
@@ -17,11 +19,11 @@ enum : int {
 
 /// The identifier of a control of the layout (IDC_LABEL for the labels other than LabelM).
 int ControlCommandId(TControlId id);
-/// The control that carries an identifier; TControlId::None for radio buttons and labels.
-TControlId ControlOfCommand(int command);
+/// The row of the input control that carries an identifier; null for any other identifier.
+const TInputControl* InputOfCommand(int command);
 
-/// Radio buttons per group that have an identifier: as many as the dialog's groups have.
-constexpr int kRadioEntries = 2;
+/// Radio buttons per group that have an identifier: as many as the largest group has entries.
+constexpr int kRadioEntries = MostRadioEntries();
 /// The identifier of entry `index` (below kRadioEntries) of a radio group.
 int RadioItemCommand(TControlId group, int index);
 /// The group whose radio button carries the identifier; TControlId::None for any other.

@@ -8,7 +8,10 @@
 // clang-format on
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "app/ControlTable.h"
@@ -21,7 +24,53 @@
 
 namespace {
 
-HMENU CommandHandle(int command) { return reinterpret_cast<HMENU>(static_cast<INT_PTR>(command)); }
+// What a control of each kind is made of: its window class, and its styles besides WS_CHILD |
+// WS_VISIBLE and those its row chooses (RowStyle).
+struct ControlClass {
+  TControlKind Kind;
+  const wchar_t* ClassName;
+  DWORD ExStyle;
+  DWORD Style;
+};
+
+constexpr ControlClass kControlClasses[] = {
+    {TControlKind::Panel, win::kPanelClass, WS_EX_CONTROLPARENT, 0},
+    {TControlKind::Label, L"STATIC", 0, SS_NOPREFIX},
+    {TControlKind::Edit, L"EDIT", WS_EX_CLIENTEDGE, WS_GROUP | ES_AUTOHSCROLL},
+    {TControlKind::ComboList, L"COMBOBOX", 0, WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST},
+    {TControlKind::CheckBox, L"BUTTON", 0, WS_GROUP | BS_AUTOCHECKBOX},
+    {TControlKind::RadioGroup, L"BUTTON", 0, WS_GROUP | WS_CLIPCHILDREN | BS_GROUPBOX},
+    {TControlKind::Memo, L"EDIT", WS_EX_CLIENTEDGE,
+     WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL},
+    {TControlKind::Button, L"BUTTON", 0, WS_GROUP},
+};
+
+constexpr bool OneClassPerKindInOrder() {
+  for (std::size_t i = 0; i < std::size(kControlClasses); ++i) {
+    if (static_cast<std::size_t>(kControlClasses[i].Kind) != i) return false;
+  }
+  return std::size(kControlClasses) == static_cast<std::size_t>(TControlKind::Button) + 1;
+}
+static_assert(OneClassPerKindInOrder(),
+              "each kind of control needs its class, in the kinds' order");
+
+const ControlClass& ClassOf(TControlKind kind) {
+  return kControlClasses[static_cast<std::size_t>(kind)];
+}
+
+// The height given to a combo box includes its dropped-down list.
+constexpr int kDroppedListHeight = 240;
+
+DWORD RowStyle(const TControlLayout& row) {
+  DWORD style = 0;
+  // Tab reaches a radio group at one of its buttons, never at its frame.
+  if (row.TabStop && row.Kind != TControlKind::RadioGroup) style |= WS_TABSTOP;
+  if (row.Kind == TControlKind::Label)
+    style |= row.Align == TTextAlign::Center ? SS_CENTER : SS_LEFTNOWORDWRAP;
+  if (row.Kind == TControlKind::Button && row.Role == TButtonRole::Default)
+    style |= BS_DEFPUSHBUTTON;
+  return style;
+}
 
 std::u16string JoinLines(const std::vector<std::u16string>& lines) {
   std::u16string text;
@@ -30,6 +79,13 @@ std::u16string JoinLines(const std::vector<std::u16string>& lines) {
     text += line;
   }
   return text;
+}
+
+// The window text a control starts with: the memo's lines, or the row's caption.
+std::u16string StartText(const TControlLayout& row) {
+  if (row.Kind == TControlKind::Memo) return JoinLines(row.Entries);
+  if (row.Kind == TControlKind::ComboList) return {};
+  return row.Caption;
 }
 
 // A panel's client area inside the raised edge it draws.
@@ -55,106 +111,96 @@ void UpdateRadioTabStops(const std::vector<HWND>& buttons) {
 
 }  // namespace
 
-void TForm1Window::CreateControls(HINSTANCE instance) {
+bool TForm1Window::CreateControls(HINSTANCE instance) {
   // Where the controls made so far lie, by parent: a label's room is measured against them
   // without asking the windows.
-  std::map<HWND, std::vector<RECT>> placed;
+  PlacedControls placed;
   for (const TControlLayout& row : FormLayout()) {
-    HWND parent = row.Parent == TControlId::None ? window_ : Control(row.Parent);
-    const int command = ControlCommandId(row.Id);
-    const std::wstring caption = win::ToWide(row.Caption);
-    HFONT font = formFont_.Get();
-    int width = row.Width;
-    int height = row.Height;
-    HWND control = nullptr;
-    switch (row.Kind) {
-      case TControlKind::Panel:
-        control = win::CreatePanel(parent, command,
-                                   RECT{row.Left, row.Top, row.Left + width, row.Top + height},
-                                   formBrush_.Get(), instance);
-        break;
-      case TControlKind::Label: {
-        if (!row.FontName.empty()) {
-          font = win::MakeFont(row.FontName, row.FontHeight,
-                               row.ShiftJisCharset ? SHIFTJIS_CHARSET : DEFAULT_CHARSET);
-          ownFonts_.push_back(font);
-        }
-        if (width == 0 || height == 0) {  // sized to its text, within the room it has
-          const SIZE text = win::MeasureText(font, row.Caption);
-          const SIZE room =
-              win::LabelSpace({row.Left, row.Top}, text, placed[parent], InnerRect(parent));
-          if (HFONT narrow = win::NarrowFontToFit(font, row.Caption, room.cx)) {
-            font = narrow;
-            ownFonts_.push_back(narrow);
-          }
-          const SIZE shown = win::MeasureText(font, row.Caption);
-          width = std::min(room.cx, shown.cx);
-          height = std::min(room.cy, shown.cy);
-        }
-        const DWORD align = row.Align == TTextAlign::Center ? SS_CENTER : SS_LEFTNOWORDWRAP;
-        control = CreateWindowExW(0, L"STATIC", caption.c_str(),
-                                  WS_CHILD | WS_VISIBLE | SS_NOPREFIX | align, row.Left, row.Top,
-                                  width, height, parent, CommandHandle(command), instance, nullptr);
-        break;
-      }
-      case TControlKind::Edit:
-        control = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", caption.c_str(),
-                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL,
-                                  row.Left, row.Top, width, height, parent, CommandHandle(command),
-                                  instance, nullptr);
-        if (control && row.MaxLength > 0) win::EditSetLimit(control, row.MaxLength);
-        break;
-      case TControlKind::ComboList:
-        // The height given to a combo box includes its dropped-down list.
-        control = CreateWindowExW(
-            0, L"COMBOBOX", L"",
-            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, row.Left,
-            row.Top, width, height + 240, parent, CommandHandle(command), instance, nullptr);
-        break;
-      case TControlKind::CheckBox:
-        control = CreateWindowExW(0, L"BUTTON", caption.c_str(),
-                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX,
-                                  row.Left, row.Top, width, height, parent, CommandHandle(command),
-                                  instance, nullptr);
-        break;
-      case TControlKind::RadioGroup:
-        control = CreateWindowExW(0, L"BUTTON", caption.c_str(),
-                                  WS_CHILD | WS_VISIBLE | WS_GROUP | WS_CLIPCHILDREN | BS_GROUPBOX,
-                                  row.Left, row.Top, width, height, parent, CommandHandle(command),
-                                  instance, nullptr);
-        break;
-      case TControlKind::Memo:
-        control = CreateWindowExW(
-            WS_EX_CLIENTEDGE, L"EDIT", win::ToWide(JoinLines(row.Entries)).c_str(),
-            WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL |
-                ES_AUTOHSCROLL,
-            row.Left, row.Top, width, height, parent, CommandHandle(command), instance, nullptr);
-        break;
-      case TControlKind::Button:
-        control = CreateWindowExW(
-            0, L"BUTTON", caption.c_str(),
-            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP |
-                (row.Role == TButtonRole::Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
-            row.Left, row.Top, width, height, parent, CommandHandle(command), instance, nullptr);
-        break;
-    }
-    if (!control) continue;
-    controls_[row.Id] = control;
-    placed[parent].push_back(RECT{row.Left, row.Top, row.Left + width, row.Top + height});
-    if (row.Kind != TControlKind::Panel) win::SetFont(control, font);
-    if (row.Kind == TControlKind::ComboList) win::CbSetClosedHeight(control, height);
-    if (row.Kind == TControlKind::RadioGroup) {
-      win::MakeGroupContainer(control, formBrush_.Get());
-      CreateRadioButtons(row.Id, control, instance);
-    }
-    if (row.ImeOff) ImmAssociateContext(control, nullptr);
+    // A dialog without one of its controls would lose that option's value or its way to close.
+    if (!CreateControl(row, placed, instance)) return false;
   }
   for (const TControlLayout& row : FormLayout()) {
     if (row.Kind == TControlKind::Panel) win::GiveWayToLaterSiblings(Control(row.Id));
   }
+  return true;
 }
 
-void TForm1Window::CreateRadioButtons(TControlId group, HWND frame, HINSTANCE instance) {
+bool TForm1Window::CreateControl(const TControlLayout& row, PlacedControls& placed,
+                                 HINSTANCE instance) {
+  HWND parent = row.Parent == TControlId::None ? window_ : Control(row.Parent);
+  HFONT font = RowFont(row);
+  SIZE size{row.Width, row.Height};
+  if (row.Kind == TControlKind::Label && (size.cx == 0 || size.cy == 0))
+    size = FitLabel(row, placed[parent], InnerRect(parent), font);
+  const ControlClass& kind = ClassOf(row.Kind);
+  win::WindowRequest request;
+  request.ExStyle = kind.ExStyle;
+  request.ClassName = kind.ClassName;
+  request.Text = win::ToWide(StartText(row));
+  request.Style = WS_CHILD | WS_VISIBLE | kind.Style | RowStyle(row);
+  const int height = size.cy + (row.Kind == TControlKind::ComboList ? kDroppedListHeight : 0);
+  request.Place = RECT{row.Left, row.Top, row.Left + size.cx, row.Top + height};
+  request.Parent = parent;
+  request.Command = ControlCommandId(row.Id);
+  request.Instance = instance;
+  HWND control = CreateWindowCall(request);
+  if (!control) return false;
+  controls_[row.Id] = control;
+  placed[parent].push_back(RECT{row.Left, row.Top, row.Left + size.cx, row.Top + size.cy});
+  return SetUpControl(row, control, font, size.cy, instance);
+}
+
+HFONT TForm1Window::RowFont(const TControlLayout& row) {
+  if (row.FontName.empty()) return formFont_.Get();
+  HFONT font = win::MakeFont(row.FontName, row.FontHeight,
+                             row.ShiftJisCharset ? SHIFTJIS_CHARSET : DEFAULT_CHARSET);
+  ownFonts_.push_back(font);
+  return font;
+}
+
+SIZE TForm1Window::FitLabel(const TControlLayout& row, const std::vector<RECT>& others,
+                            const RECT& bounds, HFONT& font) {
+  // Sized to its text, within the room it has; narrowed when the room is short.
+  const SIZE text = win::MeasureText(font, row.Caption);
+  const SIZE room = win::LabelSpace({row.Left, row.Top}, text, others, bounds);
+  if (HFONT narrow = win::NarrowFontToFit(font, row.Caption, room.cx)) {
+    font = narrow;
+    ownFonts_.push_back(narrow);
+  }
+  const SIZE shown = win::MeasureText(font, row.Caption);
+  return SIZE{std::min(room.cx, shown.cx), std::min(room.cy, shown.cy)};
+}
+
+bool TForm1Window::SetUpControl(const TControlLayout& row, HWND control, HFONT font, int height,
+                                HINSTANCE instance) {
+  if (row.HasBackground) {
+    HBRUSH brush = CreateSolidBrush(ToColour(row.Background));
+    ownBrushes_.push_back(brush);
+    backgrounds_[control] = OwnBackground{ToColour(row.Background), brush};
+  }
+  if (row.Kind != TControlKind::Panel) win::SetFont(control, font);
+  switch (row.Kind) {
+    case TControlKind::Panel:
+      win::SetPanelBackground(control, BackgroundBrush(control));
+      break;
+    case TControlKind::Edit:
+      if (row.MaxLength > 0) win::EditSetLimit(control, row.MaxLength);
+      break;
+    case TControlKind::ComboList:
+      win::CbSetClosedHeight(control, height);
+      break;
+    case TControlKind::RadioGroup:
+      win::MakeGroupContainer(control, BackgroundBrush(control));
+      if (!CreateRadioButtons(row.Id, control, instance)) return false;
+      break;
+    default:
+      break;
+  }
+  if (row.ImeOff) ImmAssociateContext(control, nullptr);
+  return true;
+}
+
+bool TForm1Window::CreateRadioButtons(TControlId group, HWND frame, HINSTANCE instance) {
   const TControlLayout& row = ControlLayout(group);
   const int count = static_cast<int>(row.Entries.size());
   const int columns = std::max(1, row.Columns);
@@ -166,19 +212,24 @@ void TForm1Window::CreateRadioButtons(TControlId group, HWND frame, HINSTANCE in
   const int buttonHeight = rows > 0 ? inner / rows : inner;
   const int top = captionHeight + 1 + (rows > 0 ? (inner % rows) / 2 : 0);
   std::vector<HWND>& buttons = radioButtons_[group];
-  for (int index = 0; index < count && index < kRadioEntries; ++index) {
-    const int column = index / rows;
-    const int line = index % rows;
-    HWND button = CreateWindowExW(
-        0, L"BUTTON", win::ToWide(row.Entries[static_cast<size_t>(index)]).c_str(),
-        WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (index == 0 ? WS_GROUP : 0),
-        8 + column * buttonWidth, top + line * buttonHeight, buttonWidth, buttonHeight, frame,
-        CommandHandle(RadioItemCommand(group, index)), instance, nullptr);
-    if (!button) continue;
+  for (int index = 0; index < count; ++index) {
+    const int left = 8 + index / rows * buttonWidth;
+    const int buttonTop = top + index % rows * buttonHeight;
+    win::WindowRequest request;
+    request.ClassName = L"BUTTON";
+    request.Text = win::ToWide(row.Entries[static_cast<size_t>(index)]);
+    request.Style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (index == 0 ? WS_GROUP : 0);
+    request.Place = RECT{left, buttonTop, left + buttonWidth, buttonTop + buttonHeight};
+    request.Parent = frame;
+    request.Command = RadioItemCommand(group, index);
+    request.Instance = instance;
+    HWND button = CreateWindowCall(request);
+    if (!button) return false;
     win::SetFont(button, formFont_.Get());
     buttons.push_back(button);
   }
   UpdateRadioTabStops(buttons);
+  return true;
 }
 
 void TForm1Window::ModelToControls() {

@@ -27,8 +27,6 @@ constexpr DWORD kFormStyle =
 // The dialog is the tool's main window and carries its own taskbar button.
 constexpr DWORD kFormExStyle = WS_EX_APPWINDOW;
 
-COLORREF ToColour(TRgb rgb) { return RGB(rgb.R, rgb.G, rgb.B); }
-
 }  // namespace
 
 TForm1Window::TForm1Window() = default;
@@ -39,6 +37,7 @@ TForm1Window::~TForm1Window() {
   closing_ = true;
   if (IsOpen()) DestroyWindow(window_);
   for (HFONT font : ownFonts_) DeleteObject(font);
+  for (HBRUSH brush : ownBrushes_) DeleteObject(brush);
 }
 
 bool TForm1Window::Create(TForm1& form) {
@@ -65,20 +64,25 @@ bool TForm1Window::Create(TForm1& form) {
   const TFormFrame& frame = FormFrame();
   formColour_ = ToColour(frame.Background);
   formBrush_.Reset(CreateSolidBrush(formColour_));
-  memoColour_ = ToColour(ControlLayout(TControlId::Memo1).Background);
-  memoBrush_.Reset(CreateSolidBrush(memoColour_));
   formFont_.Reset(win::MakeFont(frame.FontName, frame.FontHeight, DEFAULT_CHARSET));
 
   RECT outer{0, 0, frame.ClientWidth, frame.ClientHeight};
   AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
   // Designed at 0, 0; the show event moves it to the saved place.
-  if (!CreateWindowExW(kFormExStyle, kFormClass, win::ToWide(frame.Caption).c_str(), kFormStyle, 0,
-                       0, outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                       instance, this)) {
+  win::WindowRequest request;
+  request.ExStyle = kFormExStyle;
+  request.ClassName = kFormClass;
+  request.Text = win::ToWide(frame.Caption);
+  request.Style = kFormStyle;
+  request.Place = RECT{0, 0, outer.right - outer.left, outer.bottom - outer.top};
+  request.Instance = instance;
+  request.Param = this;
+  if (!CreateWindowCall(request)) return false;
+  win::MarkStep("window");
+  if (!CreateControls(instance)) {
+    DiscardUnfinished();
     return false;
   }
-  win::MarkStep("window");
-  CreateControls(instance);
   win::MarkStep("controls");
   defaultButton_.Manage(Control(TControlId::Button1),
                         {Control(TControlId::Button1), Control(TControlId::Button2)});
@@ -86,6 +90,15 @@ bool TForm1Window::Create(TForm1& form) {
   ModelToControls();
   win::MarkStep("values");
   return true;
+}
+
+void TForm1Window::DiscardUnfinished() {
+  // The form has not been shown: its close event must not run for a window that never opened.
+  closing_ = true;
+  DestroyWindow(window_);
+  controls_.clear();
+  radioButtons_.clear();
+  backgrounds_.clear();
 }
 
 void TForm1Window::Show(int showCommand) {
@@ -120,6 +133,10 @@ HWND TForm1Window::RadioButton(TControlId group, int index) const {
 }
 
 std::u16string TForm1Window::ExeFolder() { return win::ModuleFolder(); }
+
+HWND TForm1Window::CreateWindowCall(const win::WindowRequest& request) {
+  return win::CreateWindowFor(request);
+}
 
 int TForm1Window::MessageBoxCall(HWND owner, const std::wstring& text, const std::wstring& title,
                                  UINT type) {
@@ -215,25 +232,41 @@ void TForm1Window::OnCommand(int id, int code) {
     if (code == BN_CLICKED) RadioToModel(group);
     return;
   }
-  // An input control: the model member it binds follows its change.
-  const TControlId control = ControlOfCommand(id);
-  if (TEditModel* edit = EditModel(*form_, control)) {
-    if (code == EN_CHANGE) edit->Text = win::GetText(Control(control));
-  } else if (TComboModel* combo = ComboModel(*form_, control)) {
-    if (code == CBN_SELCHANGE) combo->ItemIndex = win::CbGetCurrentSelection(Control(control));
-  } else if (TCheckModel* check = CheckModel(*form_, control)) {
-    if (code == BN_CLICKED) check->Checked = win::BtnIsChecked(Control(control));
+  // An input control: the model member its row binds follows its change.
+  const TInputControl* input = InputOfCommand(id);
+  if (!input) return;
+  HWND control = Control(input->Id);
+  const TControlMember& member = input->Member;
+  switch (input->Kind) {
+    case TControlKind::Edit:
+      if (code == EN_CHANGE) (form_->*member.Edit).Text = win::GetText(control);
+      break;
+    case TControlKind::ComboList:
+      if (code == CBN_SELCHANGE)
+        (form_->*member.Combo).ItemIndex = win::CbGetCurrentSelection(control);
+      break;
+    case TControlKind::CheckBox:
+      if (code == BN_CLICKED) (form_->*member.Check).Checked = win::BtnIsChecked(control);
+      break;
+    default:  // a radio group's frame: its buttons report above
+      break;
   }
 }
 
 HBRUSH TForm1Window::OnControlColor(HDC dc, HWND control) {
-  // A read-only edit asks like a label does; only the memo has a colour of its own.
-  if (control == Control(TControlId::Memo1)) {
-    SetBkColor(dc, memoColour_);
-    return memoBrush_.Get();
+  // A read-only edit asks like a label does.
+  const auto own = backgrounds_.find(control);
+  if (own != backgrounds_.end()) {
+    SetBkColor(dc, own->second.Colour);
+    return own->second.Brush;
   }
   SetBkColor(dc, formColour_);
   return formBrush_.Get();
+}
+
+HBRUSH TForm1Window::BackgroundBrush(HWND control) const {
+  const auto own = backgrounds_.find(control);
+  return own != backgrounds_.end() ? own->second.Brush : formBrush_.Get();
 }
 
 LRESULT CALLBACK TForm1Window::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

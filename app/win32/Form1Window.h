@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FormLayout.h"
 #include "app/FormView.h"
 #include "app/win32/DialogKeys.h"
 #include "app/win32/WinHelpers.h"
@@ -22,8 +23,8 @@ class TForm1Window : public TForm1View {
   TForm1Window(const TForm1Window&) = delete;
   TForm1Window& operator=(const TForm1Window&) = delete;
 
-  /// Creates the hidden window with every control, showing the form's model; false when Windows
-  /// refuses (the reason is then in GetLastError()).
+  /// Creates the hidden window with every control, showing the form's model; false, with no
+  /// window left and the form not called, when Windows refuses the window or any control.
   bool Create(TForm1& form);
   /// Runs the show event and, unless it closed the dialog, shows the window and focuses the first
   /// control of the tab order.
@@ -58,16 +59,36 @@ class TForm1Window : public TForm1View {
   /// The one place where a message box appears; tests replace it to see what would be shown.
   virtual int MessageBoxCall(HWND owner, const std::wstring& text, const std::wstring& title,
                              UINT type);
+  /// The one place where a window is created (the dialog, each control, each radio button);
+  /// tests replace it to see one refused.
+  virtual HWND CreateWindowCall(const win::WindowRequest& request);
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnCommand(int id, int code);
   HBRUSH OnControlColor(HDC dc, HWND control);
-  void CreateControls(HINSTANCE instance);
-  void CreateRadioButtons(TControlId group, HWND frame, HINSTANCE instance);
+  // Where the controls made so far lie, by parent.
+  using PlacedControls = std::map<HWND, std::vector<RECT>>;
+  // A control drawn on a colour of its own.
+  struct OwnBackground {
+    COLORREF Colour;
+    HBRUSH Brush;
+  };
+  static COLORREF ToColour(TRgb rgb) { return RGB(rgb.R, rgb.G, rgb.B); }
+
+  bool CreateControls(HINSTANCE instance);
+  bool CreateControl(const TControlLayout& row, PlacedControls& placed, HINSTANCE instance);
+  HFONT RowFont(const TControlLayout& row);
+  SIZE FitLabel(const TControlLayout& row, const std::vector<RECT>& others, const RECT& bounds,
+                HFONT& font);
+  bool SetUpControl(const TControlLayout& row, HWND control, HFONT font, int height,
+                    HINSTANCE instance);
+  bool CreateRadioButtons(TControlId group, HWND frame, HINSTANCE instance);
+  HBRUSH BackgroundBrush(HWND control) const;
   void RadioToModel(TControlId group);
   void CloseNow();
+  void DiscardUnfinished();
 
   TForm1* form_ = nullptr;
   HWND window_ = nullptr;
@@ -82,7 +103,7 @@ class TForm1Window : public TForm1View {
   win::ScopedGdi<HFONT> formFont_;
   std::vector<HFONT> ownFonts_;  // fonts of single labels, deleted with the window
   win::ScopedGdi<HBRUSH> formBrush_;
-  win::ScopedGdi<HBRUSH> memoBrush_;
   COLORREF formColour_ = 0;
-  COLORREF memoColour_ = 0;
+  std::map<HWND, OwnBackground> backgrounds_;  // the controls whose row gives their own colour
+  std::vector<HBRUSH> ownBrushes_;             // their brushes, deleted with the window
 };

@@ -8,8 +8,6 @@ namespace win {
 
 namespace {
 
-const wchar_t kPanelClass[] = L"qv42Panel";
-
 // Messages a container receives on behalf of its children and owes to the form.
 bool IsChildNotification(UINT message) {
   switch (message) {
@@ -96,13 +94,8 @@ bool RegisterPanelClass(HINSTANCE instance) {
   return RegisterClassExW(&panelClass) != 0;
 }
 
-HWND CreatePanel(HWND parent, int id, const RECT& place, HBRUSH background, HINSTANCE instance) {
-  HWND panel =
-      CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"", WS_CHILD | WS_VISIBLE, place.left,
-                      place.top, place.right - place.left, place.bottom - place.top, parent,
-                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-  if (panel) SetWindowLongPtrW(panel, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(background));
-  return panel;
+void SetPanelBackground(HWND panel, HBRUSH background) {
+  SetWindowLongPtrW(panel, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(background));
 }
 
 void MakeGroupContainer(HWND groupBox, HBRUSH background) {

@@ -8,12 +8,16 @@
 
 namespace win {
 
-/// Registers the panel window class once per process; its windows fill themselves with the brush
-/// given to CreatePanel and draw a raised edge one pixel wide.
+/// The panel window class. Its windows fill themselves with the brush given to
+/// SetPanelBackground and draw a raised edge one pixel wide; made with WS_EX_CONTROLPARENT, a
+/// panel has its own tab order (Tab walks into it).
+inline constexpr wchar_t kPanelClass[] = L"qv42Panel";
+
+/// Registers the panel window class once per process.
 bool RegisterPanelClass(HINSTANCE instance);
 
-/// A panel child window with its own tab order (Tab walks into it).
-HWND CreatePanel(HWND parent, int id, const RECT& place, HBRUSH background, HINSTANCE instance);
+/// The brush a panel fills itself with; it stays the caller's.
+void SetPanelBackground(HWND panel, HBRUSH background);
 
 /// Lets a group box hold radio buttons as its children: their notifications are passed on to
 /// the group's parent, the interior is filled with `background`, and Tab walks into it.

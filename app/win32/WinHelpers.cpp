@@ -32,6 +32,15 @@ std::u16string ModuleFolder() {
   }
 }
 
+HWND CreateWindowFor(const WindowRequest& request) {
+  const RECT& place = request.Place;
+  return CreateWindowExW(request.ExStyle, request.ClassName, request.Text.c_str(), request.Style,
+                         place.left, place.top, place.right - place.left, place.bottom - place.top,
+                         request.Parent,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(request.Command)),
+                         request.Instance, request.Param);
+}
+
 std::u16string GetText(HWND window) {
   const int length = GetWindowTextLengthW(window);
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');

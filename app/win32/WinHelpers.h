@@ -15,6 +15,22 @@ std::u16string FromWide(const std::wstring& text);
 /// empty when Windows cannot say.
 std::u16string ModuleFolder();
 
+/// One window to create, as CreateWindowExW takes it.
+struct WindowRequest {
+  DWORD ExStyle = 0;
+  const wchar_t* ClassName = L"";
+  std::wstring Text;
+  DWORD Style = 0;
+  RECT Place{};  ///< within the parent's client area; on the screen for a top-level window
+  HWND Parent = nullptr;
+  int Command = 0;  ///< a child's identifier; 0 for a top-level window
+  HINSTANCE Instance = nullptr;
+  void* Param = nullptr;  ///< handed to the window procedure with WM_NCCREATE
+};
+
+/// The window, or null when Windows refuses (the reason is then in GetLastError()).
+HWND CreateWindowFor(const WindowRequest& request);
+
 // Any window
 std::u16string GetText(HWND window);
 void SetText(HWND window, const std::u16string& text);

@@ -221,7 +221,7 @@ TEST_F(Form1Test, TwentyThreeLinesAreEnoughToOpen) {
   EXPECT_EQ(TForm1TestAccess::Points(shown->form), std::vector<double>(6, 0.0));
 }
 
-// The thirteen checks, in the order OK runs them: how to make each fail, its message, its control.
+// The OK checks, in the order OK runs them: how to make each fail, its message, its control.
 struct OkCheck {
   std::function<void(TForm1&)> breakIt;
   std::function<void(TForm1&)> fixIt;

@@ -5,17 +5,18 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "app/ControlTable.h"
 #include "app/FormControls.h"
 #include "app/FormLayout.h"
 #include "util/Text.h"
 
 namespace {
 
-TEST(FormLayoutTest, EveryControlOnceAfterItsPanelWithADistinctTabPlace) {
+TEST(FormLayoutTest, EveryControlOnceAfterItsPanelTabStopsInTheOrderOfTheTable) {
   std::set<TControlId> seen;
-  std::map<TControlId, std::set<int>> tabPlaces;
-  int tabStops = 0;
+  std::map<TControlId, std::vector<TControlId>> tabStops;  // by parent, in the layout's order
   for (const TControlLayout& row : FormLayout()) {
     SCOPED_TRACE(util::ToUtf8(row.Name));
     EXPECT_TRUE(seen.insert(row.Id).second) << "listed twice";
@@ -26,20 +27,16 @@ TEST(FormLayoutTest, EveryControlOnceAfterItsPanelWithADistinctTabPlace) {
       EXPECT_LE(row.Left + row.Width, panel.Width);
       EXPECT_LE(row.Top + row.Height, panel.Height);
     }
-    if (row.TabOrder >= 0) {
-      EXPECT_TRUE(tabPlaces[row.Parent].insert(row.TabOrder).second) << "tab place taken";
-    }
-    if (row.TabStop) {
-      ++tabStops;
-      EXPECT_GE(row.TabOrder, 0);
-    }
+    if (row.TabStop) tabStops[row.Parent].push_back(row.Id);
   }
   EXPECT_EQ(seen.size(), static_cast<std::size_t>(TControlId::None));
-  // Panel1: Memo1 at 0 and the twenty inputs at 1 to 20; Panel2: the two buttons.
-  EXPECT_EQ(tabPlaces[TControlId::Panel1].size(), 21u);
-  EXPECT_EQ(*tabPlaces[TControlId::Panel1].rbegin(), 20);
-  EXPECT_EQ(tabPlaces[TControlId::Panel2], (std::set<int>{0, 1}));
-  EXPECT_EQ(tabStops, 22) << "the twenty inputs and the two buttons; not Memo1";
+  // Panel1: the inputs as the control table orders them, not Memo1; Panel2: the two buttons.
+  std::vector<TControlId> inputs;
+  for (const TInputControl& c : kInputControls) inputs.push_back(c.Id);
+  EXPECT_EQ(tabStops[TControlId::Panel1], inputs);
+  EXPECT_EQ(tabStops[TControlId::Panel2],
+            (std::vector<TControlId>{TControlId::Button1, TControlId::Button2}));
+  EXPECT_EQ(tabStops.size(), 2u) << "Tab stops on no panel";
   const TFormFrame& frame = FormFrame();
   EXPECT_EQ(ControlLayout(TControlId::Panel1).Height + ControlLayout(TControlId::Panel2).Height,
             frame.ClientHeight);

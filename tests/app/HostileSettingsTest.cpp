@@ -1,6 +1,6 @@
 // Hostile settings files (qv41.dat is shared with another program and can hold anything): each
-// has a defined outcome, every list keeps a selection it has, and what is written back is 31
-// lines again.
+// has a defined outcome, every list keeps a selection it has, and what is written back has all
+// its lines again.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ControlTable.h"
 #include "support/BigInput.h"
 #include "support/FormOnFiles.h"
 #include "support/SettingsLines.h"
@@ -37,20 +38,20 @@ std::string DatWith(std::vector<std::pair<std::size_t, std::string>> changes) {
   return Utf8BomFile(lines);
 }
 
-std::vector<const TComboModel*> Combos(const TForm1& f) {
-  return {&f.ComboBox1, &f.ComboBox2, &f.ComboBox3, &f.ComboBox4, &f.ComboBox5};
+template <class Model>
+void ExpectSelectionInRange(const Model& m) {
+  EXPECT_GE(m.ItemIndex, -1);
+  EXPECT_LT(m.ItemIndex, static_cast<int>(m.Items.size()));
 }
 
-// What holds after any input: every list and radio group selects one of its entries or none,
-// the chain fields are finite with a usable scale, and the file written back has 31 lines.
+// What holds after any input: every list and radio group of the control table selects one of its
+// entries or none, the chain fields are finite with a usable scale, and the file written back
+// has its named count of lines.
 void ExpectSound(TForm1& form, const ScratchFolder& folder) {
-  for (const TComboModel* c : Combos(form)) {
-    EXPECT_GE(c->ItemIndex, -1);
-    EXPECT_LT(c->ItemIndex, static_cast<int>(c->Items.size()));
-  }
-  for (const TRadioModel* r : {&form.RadioGroup1, &form.RadioGroup2}) {
-    EXPECT_GE(r->ItemIndex, -1);
-    EXPECT_LT(r->ItemIndex, static_cast<int>(r->Items.size()));
+  for (const TInputControl& c : kInputControls) {
+    SCOPED_TRACE(util::ToUtf8(c.Name));
+    if (c.Member.Combo) ExpectSelectionInRange(form.*c.Member.Combo);
+    if (c.Member.Radio) ExpectSelectionInRange(form.*c.Member.Radio);
   }
   const int plg = TForm1TestAccess::plg(form);
   EXPECT_TRUE(plg >= -1 && plg <= 15) << plg;

@@ -65,9 +65,9 @@ TEST(RunNativeTest, ExtendsTheChainAndGathersTheDrawing) {
   ASSERT_FALSE(answer.empty());
   EXPECT_NE(answer[0], "hq");
   std::vector<std::string> settings = tool.Lines("qv41.dat");
-  ASSERT_EQ(settings.size(), 31u);
-  EXPECT_EQ(settings[27], "6300") << "the chain's right end moved to the point";
-  EXPECT_EQ(settings[28], "-200");
+  ASSERT_EQ(settings.size(), settings::kLineCount);
+  EXPECT_EQ(settings[settings::kChainEnd2X], "6300") << "the chain's right end moved to the point";
+  EXPECT_EQ(settings[settings::kChainEnd2Y], "-200");
 
   // The drawing holds what the host wrote, then the answer: the environment the answer needs.
   hostsim::HostEnvironment env;

@@ -1,10 +1,12 @@
-// Command identifiers, derived from the layout: each one names one control or radio button.
+// Command identifiers, derived from the layout: each one names one control or radio button, and
+// an input control's leads to its row of the control table.
 
 #include <windows.h>
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "app/ControlTable.h"
 #include "app/FormLayout.h"
 #include "app/win32/ControlIds.h"
 #include "util/Text.h"
@@ -21,19 +23,26 @@ TEST(ControlIdsTest, EachIdentifierLeadsBackToItsControl) {
       continue;
     }
     EXPECT_TRUE(taken.insert(command).second) << "identifier " << command << " taken twice";
-    EXPECT_EQ(ControlOfCommand(command), row.Id);
+    const bool isInput = row.Kind == TControlKind::Edit || row.Kind == TControlKind::ComboList ||
+                         row.Kind == TControlKind::CheckBox || row.Kind == TControlKind::RadioGroup;
+    const TInputControl* input = InputOfCommand(command);
+    EXPECT_EQ(input != nullptr, isInput) << "the row of an input control, none for another kind";
+    if (input) {
+      EXPECT_EQ(input->Id, row.Id);
+    }
     EXPECT_EQ(RadioGroupOfCommand(command), TControlId::None);
     if (row.Kind != TControlKind::RadioGroup) continue;
     for (int index = 0; index < kRadioEntries; ++index) {
       const int item = RadioItemCommand(row.Id, index);
       EXPECT_TRUE(taken.insert(item).second) << "radio identifier " << item << " taken twice";
       EXPECT_EQ(RadioGroupOfCommand(item), row.Id);
-      EXPECT_EQ(ControlOfCommand(item), TControlId::None);
+      EXPECT_EQ(InputOfCommand(item), nullptr);
     }
   }
   EXPECT_EQ(ControlCommandId(TControlId::Button1), IDOK) << "Enter presses OK";
   EXPECT_EQ(ControlCommandId(TControlId::Button2), IDCANCEL) << "Esc presses Cancel";
-  EXPECT_EQ(ControlOfCommand(IDC_LABEL), TControlId::None);
+  EXPECT_EQ(InputOfCommand(IDC_LABEL), nullptr);
+  EXPECT_EQ(InputOfCommand(IDC_BUTTON1), nullptr);
 }
 
 }  // namespace

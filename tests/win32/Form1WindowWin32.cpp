@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Form1Harness.h"
+#include "app/ControlTable.h"
 #include "app/FormLayout.h"
 #include "app/win32/ControlIds.h"
 #include "app/win32/MessageLoop.h"
@@ -372,18 +373,12 @@ TEST(Form1WindowTest, SavedValuesAreShownWholeAndChangesReachTheModel) {
 TEST(Form1WindowTest, TabWalksTheControlsInTheirTabOrder) {
   Dialog dialog;
   ASSERT_TRUE(dialog.Open());
-  // Panel1's controls, then Panel2's, each in its TabOrder; a radio group is entered at its
-  // selected entry.
+  // Panel1's inputs in the order of the control table, then Panel2's two buttons; a radio group
+  // is entered at its selected entry.
   std::vector<const TControlLayout*> stops;
-  for (const TControlLayout& row : FormLayout()) {
-    if (row.TabStop) stops.push_back(&row);
-  }
-  std::stable_sort(stops.begin(), stops.end(),
-                   [](const TControlLayout* a, const TControlLayout* b) {
-                     const int panelA = ControlLayout(a->Parent).TabOrder,
-                               panelB = ControlLayout(b->Parent).TabOrder;
-                     return panelA != panelB ? panelA < panelB : a->TabOrder < b->TabOrder;
-                   });
+  for (const TInputControl& c : kInputControls) stops.push_back(&ControlLayout(c.Id));
+  stops.push_back(&ControlLayout(TControlId::Button1));
+  stops.push_back(&ControlLayout(TControlId::Button2));
   std::vector<HWND> expected;
   for (const TControlLayout* row : stops) {
     expected.push_back(row->Kind == TControlKind::RadioGroup ? dialog.window.RadioButton(row->Id, 0)
@@ -671,7 +666,7 @@ TEST(Form1WindowTest, NoControlPaintsOverAnother) {
       EXPECT_LE(text.cy, shown.back().place.bottom - shown.back().place.top) << "text cut off";
     }
     if (row.Kind == TControlKind::RadioGroup) {
-      for (int i = 0; i < kRadioEntries; ++i)
+      for (int i = 0; i < static_cast<int>(row.Entries.size()); ++i)
         add(Name(row) + " entry " + std::to_string(i), dialog.window.RadioButton(row.Id, i), true);
     }
   }
