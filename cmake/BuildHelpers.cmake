@@ -9,7 +9,7 @@ function(qv42_warnings target)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     return()
   endif()
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   # The gate is g++ (native and MinGW); clang's extra diagnostics in the fuzz build only warn.
   if(NOT QV42_FUZZ AND CMAKE_PROJECT_NAME MATCHES "^(qv42|JwwExchange)$")
     target_compile_options(${target} PRIVATE -Werror)

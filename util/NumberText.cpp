@@ -445,6 +445,9 @@ void WriteFifteenDigits(std::uint64_t n, char16_t* out) {
   WritePair(high3 / 100, out);
 }
 
+// g++'s 128-bit integer, outside ISO C++: __extension__ says it is meant.
+__extension__ typedef unsigned __int128 Uint128;
+
 // The 15 digits of the rounded expansion computed exactly in integers, for the values a drawing
 // is made of (1E-4 <= |value| < 1E15). With X the value scaled to 15 integer digits, the 18-digit
 // expansion rounded half up to 15 digits is floor(X) + 1 exactly when the fraction of X is at
@@ -463,11 +466,10 @@ bool FifteenDigitsExactly(double value, TextDigits& out) {
   // corrected by the scaled value itself.
   int e = ((biased - 1023) * 78913) >> 18;
   e = e < -4 ? -4 : (e > 14 ? 14 : e);
-  const unsigned __int128 one = 1;
+  const Uint128 one = 1;
   for (;;) {
-    const unsigned __int128 scaled =
-        static_cast<unsigned __int128>(significand) * kPow10Int[14 - e];
-    const unsigned __int128 whole = scaled >> shift;
+    const Uint128 scaled = static_cast<Uint128>(significand) * kPow10Int[14 - e];
+    const Uint128 whole = scaled >> shift;
     if (whole < kPow10Int[14] && e > -4) {
       --e;
       continue;
@@ -476,7 +478,7 @@ bool FifteenDigitsExactly(double value, TextDigits& out) {
       ++e;
       continue;
     }
-    const unsigned __int128 fraction = scaled - (whole << shift);
+    const Uint128 fraction = scaled - (whole << shift);
     std::uint64_t n = static_cast<std::uint64_t>(whole);
     if (fraction * 2000 >= (one * 999) << shift) ++n;
     if (n == kPow10Int[15]) {
