@@ -68,8 +68,6 @@ void SetFont(HWND window, HFONT font) {
 
 void EditSetLimit(HWND edit, int maxChars) { SendMessageW(edit, EM_SETLIMITTEXT, maxChars, 0); }
 
-int EditGetLimit(HWND edit) { return static_cast<int>(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0)); }
-
 void EditSelectAll(HWND edit) { SendMessageW(edit, EM_SETSEL, 0, -1); }
 
 void CbReset(HWND combo) { ComboBox_ResetContent(combo); }

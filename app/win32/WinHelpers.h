@@ -41,7 +41,6 @@ void SetFont(HWND window, HFONT font);
 // Edit boxes
 /// Limits what can be typed; a longer text set by the program is kept whole.
 void EditSetLimit(HWND edit, int maxChars);
-int EditGetLimit(HWND edit);
 void EditSelectAll(HWND edit);
 
 // Combo boxes (pick-only lists)

@@ -56,6 +56,9 @@ std::wstring ExpectedClass(TControlKind kind) {
 
 LONG_PTR StyleOf(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
 
+// What an edit box lets the user type at the most.
+int EditLimit(HWND edit) { return static_cast<int>(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0)); }
+
 LOGFONTW FontOf(HWND window) {
   LOGFONTW font{};
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof(font), &font);
@@ -246,7 +249,7 @@ TEST(Form1WindowTest, EveryControlHasItsClassPlaceCaptionAndLimits) {
         EXPECT_EQ(win::GetText(control), row.Caption);
         break;
       case TControlKind::Edit:
-        EXPECT_EQ(win::EditGetLimit(control), row.MaxLength);
+        EXPECT_EQ(EditLimit(control), row.MaxLength);
         EXPECT_FALSE(style & (ES_MULTILINE | ES_READONLY));
         break;
       case TControlKind::ComboList: {
@@ -348,7 +351,7 @@ TEST(Form1WindowTest, SavedValuesAreShownWholeAndChangesReachTheModel) {
   EXPECT_TRUE(win::BtnIsChecked(dialog.window.RadioButton(TControlId::RadioGroup2, 1)));
   EXPECT_FALSE(win::BtnIsChecked(dialog.window.RadioButton(TControlId::RadioGroup2, 0)));
   EXPECT_TRUE(win::BtnIsChecked(dialog.Get(TControlId::CheckBox3)));
-  EXPECT_EQ(win::EditGetLimit(dialog.Get(TControlId::Edit7)), 8);
+  EXPECT_EQ(EditLimit(dialog.Get(TControlId::Edit7)), 8);
 
   // What the user does goes into the model at once.
   win::SetText(dialog.Get(TControlId::Edit3), u"(参考)");
