@@ -218,7 +218,7 @@ bool TestCase(const std::string& path, const TestOptions& o, std::ostream& out) 
 
 }  // namespace
 
-int TestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int TestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& /*err*/) {
   TestOptions o;
   OptionParser parser("hostsim test");
   AddTestOptions(parser, o);
