@@ -37,10 +37,10 @@ DimTextStyle SelectDimTextStyle(int textStyle, const TJGdata& JG) {
   return StyleOf(JG, mjs);
 }
 
-std::u16string MakeDimText(double L, const DimOptions& options) {
+std::u16string MakeDimText(double length, const DimOptions& options) {
   const int precision = std::clamp(options.Precision, 0, kMaxPrecision);
-  double v = L;
-  if (options.UnitMetre) v = L / 1000.0;
+  double v = length;
+  if (options.UnitMetre) v = length / 1000.0;
   const double r = util::RoundDigits(precision, options.Rounding, v);
   std::u16string s =
       options.Grouping ? util::FormatFixedGrouped(precision, r) : util::FormatFixed(precision, r);

@@ -41,9 +41,9 @@ std::size_t FindSplitChar(const char16_t* text, std::size_t i, std::size_t len) 
 }  // namespace
 
 void LineFields::Split(const char16_t* text, std::size_t len) {
-  if (field.empty()) field.resize(8);
+  if (Fields.empty()) Fields.resize(8);
   int cur = 0;
-  field[0] = Field();
+  Fields[0] = Field();
   bool open = false;  // the current field has a character
   restInFirst = false;
   std::size_t i = 0;
@@ -54,14 +54,14 @@ void LineFields::Split(const char16_t* text, std::size_t len) {
         // The rest of an over-long line is dropped.
         if (cur + 1 >= kMaxLineFields) break;
         ++cur;
-        if (static_cast<std::size_t>(cur) >= field.size()) field.resize(field.size() * 2);
-        field[static_cast<std::size_t>(cur)] = Field();
+        if (static_cast<std::size_t>(cur) >= Fields.size()) Fields.resize(Fields.size() * 2);
+        Fields[static_cast<std::size_t>(cur)] = Field();
         open = false;
       }
       ++i;
       continue;
     }
-    Field& current = field[static_cast<std::size_t>(cur)];
+    Field& current = Fields[static_cast<std::size_t>(cur)];
     if (c == u'"') {
       const Field rest(text + i + 1, len - i - 1);
       if (open) {

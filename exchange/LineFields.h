@@ -17,7 +17,7 @@ using Field = std::u16string_view;
 /// The fields of the line being read. Fields are views of that line (valid while it is), except
 /// the one field a quote joins from two pieces of it. Kept between lines so its vectors are reused.
 struct LineFields {
-  std::vector<Field> field;
+  std::vector<Field> Fields;
   int count = 0;
   /// The one field a quote joins from two pieces of the line.
   std::u16string joined;
@@ -26,13 +26,13 @@ struct LineFields {
 
   /// Splits len units at text. A blank or TAB ends a non-empty field; a quote ends the splitting
   /// (and is dropped); an equals sign ends it after being kept. After that the rest of the line is
-  /// one field.
+  /// one Fields.
   void Split(const char16_t* text, std::size_t len);
 
   /// The first field: the record's tag, or the first number of a bare line.
-  Field Tag() const { return field[0]; }
-  /// Field k, or an empty text when the line has no such field.
-  Field operator[](int k) const { return k < count ? field[static_cast<std::size_t>(k)] : Field(); }
+  Field Tag() const { return Fields[0]; }
+  /// Field k, or an empty text when the line has no such Fields.
+  Field operator[](int k) const { return k < count ? Fields[static_cast<std::size_t>(k)] : Field(); }
   /// Field k read as a number; 0 when missing or unreadable.
   double Num(int k) const {
     const Field f = (*this)[k];

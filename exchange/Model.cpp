@@ -182,10 +182,10 @@ void TJGdata::DataFree() {
   IPointN = 0;
 }
 
-void TJGdata::SetEntNo(int a_yn, int a_no) {
+void TJGdata::SetEntNo(int yn, int no) {
   ++EntN;
   GrowFor(EntNo, EntN);
-  EntNo[static_cast<std::size_t>(EntN - 1)] = TJwwEntNo{a_yn, a_no};
+  EntNo[static_cast<std::size_t>(EntN - 1)] = TJwwEntNo{yn, no};
 }
 
 void TJGdata::SetEntAttr(TJwwEntAttr& at) {

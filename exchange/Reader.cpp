@@ -90,7 +90,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn, util::LoadError* err) {
 void TJGdata::ReadTempLine(const std::u16string& s) { ReadTempLine(s.data(), s.size()); }
 
 void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
-  exchange::LineFields& line = r_Line.Fields();
+  exchange::LineFields& line = lineScratch_.Fields();
   line.Split(text, len);
   const exchange::Field f0 = line.Tag();
   if (f0.empty()) return;

@@ -294,12 +294,12 @@ void TJGdata::EntAtArrival(int k, int a1, int a2, int a3, int a4, int a5, int a6
 }
 
 void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
-  s_Stopped = false;
+  entAllStopped_ = false;
   if (Zusun) SendMem(u"bz");
   for (int k = 0; k < EntN; ++k) {
     if (k % kEscapeStride == 0 && util::EscapePressed()) {
       // A stop throws away everything buffered, so the host gets none of a half-done selection.
-      s_Stopped = true;
+      entAllStopped_ = true;
       StopJwwGaibu();
       break;
     }
@@ -335,7 +335,7 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
     }
   }
   if (!stopped && n > 0) stopped = !EntPolylineBlocks(segments, n, a1, a2, a3, a4, a5);
-  s_Stopped = stopped;
+  entAllStopped_ = stopped;
   if (stopped) StopJwwGaibu();
   S_LGrp(CurLGrp);
   S_Lay(CurLay);

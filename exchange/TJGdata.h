@@ -206,8 +206,8 @@ class TJGdata {
   /// entries. Any call may follow.
   void DataFree();
 
-  /// Appends { a_yn, a_no } to the arrival order EntNo.
-  void SetEntNo(int a_yn, int a_no);
+  /// Appends { yn, no } to the arrival order EntNo.
+  void SetEntNo(int yn, int no);
   /// at <- the pending attributes (w_IPNo, w_LGrp, w_Lay, w_Col, w_Ltp, w_Wid, w_Attr).
   void SetEntAttr(TJwwEntAttr& at);
   /// a1 <- all seven fields of a2.
@@ -371,7 +371,7 @@ class TJGdata {
   TJwwEntAttr CurAttr() const;
   /// Whether the last S_EntAll or S_EntAllp was stopped by the Escape key (the buffer was then
   /// emptied and holds at most the closing layer lines).
-  bool EntAllStopped() const { return s_Stopped; }
+  bool EntAllStopped() const { return entAllStopped_; }
 
   // Views of the entries in use, for range-for: for (const TJwwEntLine& l : JG.Lines()) visits
   // EntLine[0] to EntLine[EntLineN - 1]. A view stays valid until its array grows.
@@ -533,7 +533,7 @@ class TJGdata {
 
  private:
   /// The last S_EntAll or S_EntAllp was stopped by Escape.
-  bool s_Stopped = false;
+  bool entAllStopped_ = false;
   /// A view of the first count entries of an array (never more than it holds).
   template <class T>
   static TJwwEntView<T> View(std::vector<T>& v, int count) {
@@ -595,7 +595,7 @@ class TJGdata {
   /// The same on a line held elsewhere (a span of a decoded file).
   void ReadTempLine(const char16_t* text, std::size_t len);
   /// The line being read, split into fields.
-  exchange::ReaderScratch r_Line;
+  exchange::ReaderScratch lineScratch_;
   // Each family reads its records and says whether the line was one of them (ReaderEnvironment,
   // ReaderAttributes and ReaderEntities.cpp).
   /// "file=": the drawing's file name.

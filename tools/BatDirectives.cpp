@@ -164,51 +164,51 @@ void ApplySelectionDirective(BatRequest& r, const std::string& d) {
   }
 }
 
-enum class Match { Exact, Prefix };
+enum class MatchKind { Exact, Prefix };
 
 struct DirectiveRule {
   const char* name;
-  Match match;
+  MatchKind match;
   void (*apply)(BatRequest& r, const std::string& d);
 };
 
 /// The host's directives, tried in order; the first that matches takes the directive. The
 /// indicated points ("#1" … "#99") are read before this table.
 const DirectiveRule kDirectiveRules[] = {
-    {"jww", Match::Exact, [](BatRequest& r, const std::string&) { r.windowsFormat = true; }},
-    {"jw", Match::Exact, [](BatRequest& r, const std::string&) { r.oldFormat = true; }},
-    {"cd", Match::Exact, [](BatRequest& r, const std::string&) { r.toolFolder = true; }},
-    {"e", Match::Exact, [](BatRequest& r, const std::string&) { r.ended = true; }},
-    {"h", Match::Prefix, ApplySelectionDirective},
-    {"zw", Match::Exact, [](BatRequest& r, const std::string&) { r.widths = true; }},
-    {"zz", Match::Exact, [](BatRequest& r, const std::string&) { r.attributes = true; }},
-    {"zs", Match::Exact, [](BatRequest& r, const std::string&) { r.paperSize = true; }},
-    {"zc", Match::Exact, [](BatRequest& r, const std::string&) { r.basePoints = true; }},
-    {"g0", Match::Exact,
+    {"jww", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.windowsFormat = true; }},
+    {"jw", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.oldFormat = true; }},
+    {"cd", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.toolFolder = true; }},
+    {"e", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.ended = true; }},
+    {"h", MatchKind::Prefix, ApplySelectionDirective},
+    {"zw", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.widths = true; }},
+    {"zz", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.attributes = true; }},
+    {"zs", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.paperSize = true; }},
+    {"zc", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.basePoints = true; }},
+    {"g0", MatchKind::Exact,
      [](BatRequest& r, const std::string& d) {
        Note(r, d, "the selection is the --selection file, whatever its layer groups");
      }},
-    {"g1", Match::Exact,
+    {"g1", MatchKind::Exact,
      [](BatRequest& r, const std::string& d) {
        Note(r, d, "the selection is the --selection file, whatever its layer groups");
      }},
-    {"gn", Match::Exact,
+    {"gn", MatchKind::Exact,
      [](BatRequest& r, const std::string& d) {
        Note(r, d, "hostsim writes no layer-group or layer states and names");
      }},
-    {"0", Match::Exact,
+    {"0", MatchKind::Exact,
      [](BatRequest& r, const std::string& d) {
        Unsupported(r, d, "hostsim does not move the origin of the data to an indicated point");
      }},
-    {":", Match::Prefix,
+    {":", MatchKind::Prefix,
      [](BatRequest& r, const std::string& d) {
        Unsupported(r, d, "item menus are not acted out by hostsim");
      }},
-    {"c", Match::Prefix,
+    {"c", MatchKind::Prefix,
      [](BatRequest& r, const std::string& d) {
        Unsupported(r, d, "options typed in the control bar are not acted out by hostsim");
      }},
-    {"f", Match::Prefix,
+    {"f", MatchKind::Prefix,
      [](BatRequest& r, const std::string& d) {
        Unsupported(r, d, "options typed in the control bar are not acted out by hostsim");
      }},
@@ -234,7 +234,7 @@ BatRequest ParseBatDirectives(const std::vector<std::string>& directives) {
     }
     bool taken = false;
     for (const DirectiveRule& rule : kDirectiveRules) {
-      bool matches = rule.match == Match::Exact ? d == rule.name : d.rfind(rule.name, 0) == 0;
+      bool matches = rule.match == MatchKind::Exact ? d == rule.name : d.rfind(rule.name, 0) == 0;
       if (!matches) continue;
       rule.apply(r, d);
       taken = true;

@@ -4,16 +4,16 @@ namespace win {
 
 namespace {
 
-StepListener g_listener = nullptr;
+StepListener stepListener = nullptr;
 
 }  // namespace
 
-void SetStepListener(StepListener listener) { g_listener = listener; }
+void SetStepListener(StepListener listener) { stepListener = listener; }
 
-bool StepsWanted() { return g_listener != nullptr; }
+bool StepsWanted() { return stepListener != nullptr; }
 
 void MarkStep(const char* step) {
-  if (g_listener) g_listener(step);
+  if (stepListener) stepListener(step);
 }
 
 }  // namespace win

@@ -50,8 +50,8 @@ class TJGdataTestAccess {
   }
   /// The fields the last ReadLine split its line into.
   std::vector<std::u16string> Fields() const {
-    const exchange::LineFields& line = g_.r_Line.Fields();
-    return std::vector<std::u16string>(line.field.begin(), line.field.begin() + line.count);
+    const exchange::LineFields& line = g_.lineScratch_.Fields();
+    return std::vector<std::u16string>(line.Fields.begin(), line.Fields.begin() + line.count);
   }
 
  private:
