@@ -20,9 +20,9 @@ enum class AddedDimensionResult {
 };
 
 struct AddedDimensionOutcome {
-  AddedDimensionResult result = AddedDimensionResult::Done;
+  AddedDimensionResult Result = AddedDimensionResult::Done;
   /// For a refusal, the text of the confirmation box to show; empty otherwise.
-  std::u16string message;
+  std::u16string Message;
 };
 
 /// Adds one dimension to the chain, from its nearer outer end to indicated point 1 of JG, as

@@ -68,10 +68,10 @@ DimTextPlacement PlaceDimText(double ax, double ay, double bx, double by,
   double oy = 0.0;
   util::RotatePoint(-width * s / 2.0, textGap.Units(), 0.0, 0.0, theta, ox, oy);
   DimTextPlacement p;
-  p.tx = static_cast<double>((static_cast<long double>(ax) + bx) / 2 + ox);
-  p.ty = static_cast<double>((static_cast<long double>(ay) + by) / 2 + oy);
+  p.Tx = static_cast<double>((static_cast<long double>(ax) + bx) / 2 + ox);
+  p.Ty = static_cast<double>((static_cast<long double>(ay) + by) / 2 + oy);
   const long double rad = theta * kPi / 180;
-  p.vx = static_cast<double>(10 * std::cos(rad));
-  p.vy = static_cast<double>(10 * std::sin(rad));
+  p.Vx = static_cast<double>(10 * std::cos(rad));
+  p.Vy = static_cast<double>(10 * std::sin(rad));
   return p;
 }

@@ -12,7 +12,7 @@ class TJGdata;
 /// A text type as S_Mjs takes it: number 0..10 (0 the free type), width, height and spacing in
 /// paper mm, and colour number.
 struct DimTextStyle {
-  int mjs = 1;
+  int Mjs = 1;
   double W = 0.0;
   double H = 0.0;
   double D = 0.0;
@@ -21,8 +21,8 @@ struct DimTextStyle {
 
 /// Anchor T and direction vector V of the value text, drawing coordinates.
 struct DimTextPlacement {
-  double tx = 0.0, ty = 0.0;
-  double vx = 0.0, vy = 0.0;
+  double Tx = 0.0, Ty = 0.0;
+  double Vx = 0.0, Vy = 0.0;
 };
 
 /// textStyle 1..10 takes that text type of JG; 0 the host's current one (its free size when

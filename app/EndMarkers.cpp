@@ -50,22 +50,22 @@ bool MarkersReversed(const DimOptions& options, double s, double length) {
 MarkerAngles EndMarkerAngles(double ax, double ay, double bx, double by, bool reversed) {
   const long double add = reversed ? 180 : 0;
   MarkerAngles a;
-  a.start = TurnedBelow360(util::VectorAngleDeg(ax - bx, ay - by), add);
-  a.end = TurnedBelow360(util::VectorAngleDeg(bx - ax, by - ay), add);
+  a.Start = TurnedBelow360(util::VectorAngleDeg(ax - bx, ay - by), add);
+  a.End = TurnedBelow360(util::VectorAngleDeg(bx - ax, by - ay), add);
   return a;
 }
 
 EndMarkerShape ShapeEndMarker(double qx, double qy, double angle, int kind, bool reversed,
                               const DimOptions& options, DrawingLength revOver, double s) {
   EndMarkerShape shape;
-  shape.x = qx;
-  shape.y = qy;
-  shape.angle = angle;
+  shape.X = qx;
+  shape.Y = qy;
+  shape.Angle = angle;
   const double prolongation = revOver.Units();
   if (reversed && prolongation > util::kGeomEpsilon) {
     const long double back = Radians(static_cast<long double>(angle) + 180);
-    shape.prolonged = true;
-    shape.prolongation = {qx, qy, static_cast<double>(qx + prolongation * std::cos(back)),
+    shape.Prolonged = true;
+    shape.Prolongation = {qx, qy, static_cast<double>(qx + prolongation * std::cos(back)),
                           static_cast<double>(qy + prolongation * std::sin(back))};
   }
   if (kind == kLineArrow) {
@@ -74,44 +74,44 @@ EndMarkerShape ShapeEndMarker(double qx, double qy, double angle, int kind, bool
     const long double strokeLen = static_cast<long double>(options.ArrowLen) * s;
     for (const double delta : {options.ArrowAng, -options.ArrowAng}) {
       const long double dir = Radians(static_cast<long double>(angle) + 180 + delta);
-      shape.strokes[shape.strokeCount++] = {qx, qy,
+      shape.Strokes[shape.StrokeCount++] = {qx, qy,
                                             static_cast<double>(qx + strokeLen * std::cos(dir)),
                                             static_cast<double>(qy + strokeLen * std::sin(dir))};
     }
     return shape;
   }
-  shape.scale = options.MarkScale;
-  shape.code = kind;
+  shape.Scale = options.MarkScale;
+  shape.Code = kind;
   return shape;
 }
 
 bool ShapeIsFinite(const EndMarkerShape& shape) {
   auto finite = [](const MarkerStroke& m) {
-    return std::isfinite(m.x1) && std::isfinite(m.y1) && std::isfinite(m.x2) && std::isfinite(m.y2);
+    return std::isfinite(m.X1) && std::isfinite(m.Y1) && std::isfinite(m.X2) && std::isfinite(m.Y2);
   };
-  if (shape.prolonged && !finite(shape.prolongation)) return false;
-  for (int k = 0; k < shape.strokeCount; ++k) {
-    if (!finite(shape.strokes[k])) return false;
+  if (shape.Prolonged && !finite(shape.Prolongation)) return false;
+  for (int k = 0; k < shape.StrokeCount; ++k) {
+    if (!finite(shape.Strokes[k])) return false;
   }
-  return std::isfinite(shape.x) && std::isfinite(shape.y) && std::isfinite(shape.angle);
+  return std::isfinite(shape.X) && std::isfinite(shape.Y) && std::isfinite(shape.Angle);
 }
 
 void EmitEndMarker(TJGdata& JG, const EndMarkerShape& shape) {
-  if (shape.prolonged) {
-    const MarkerStroke& m = shape.prolongation;
+  if (shape.Prolonged) {
+    const MarkerStroke& m = shape.Prolongation;
     JG.S_Attr(kDimensionAttr);
-    JG.S_Line(m.x1, m.y1, m.x2, m.y2);
+    JG.S_Line(m.X1, m.Y1, m.X2, m.Y2);
   }
-  if (shape.strokeCount > 0) {
-    for (int k = 0; k < shape.strokeCount; ++k) {
-      const MarkerStroke& m = shape.strokes[k];
+  if (shape.StrokeCount > 0) {
+    for (int k = 0; k < shape.StrokeCount; ++k) {
+      const MarkerStroke& m = shape.Strokes[k];
       JG.S_Attr(kDimensionAttr);
-      JG.S_Line(m.x1, m.y1, m.x2, m.y2);
+      JG.S_Line(m.X1, m.Y1, m.X2, m.Y2);
     }
     return;
   }
   JG.S_Attr(kDimensionAttr);
-  JG.S_Mark(shape.x, shape.y, shape.scale, shape.angle, shape.code);
+  JG.S_Mark(shape.X, shape.Y, shape.Scale, shape.Angle, shape.Code);
 }
 
 void EmitEndMarker(TJGdata& JG, double qx, double qy, double angle, int kind, bool reversed,

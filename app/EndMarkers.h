@@ -23,27 +23,27 @@ bool MarkersReversed(const DimOptions& options, double s, double length);
 /// Marker directions in degrees [0, 360) at the start end A and the far end B: outward through
 /// each end, or inward when reversed.
 struct MarkerAngles {
-  double start = 0.0;
-  double end = 0.0;
+  double Start = 0.0;
+  double End = 0.0;
 };
 MarkerAngles EndMarkerAngles(double ax, double ay, double bx, double by, bool reversed);
 
 /// One straight piece of a marker, drawing coordinates.
 struct MarkerStroke {
-  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+  double X1 = 0.0, Y1 = 0.0, X2 = 0.0, Y2 = 0.0;
 };
 
 /// What the group of one end draws: the prolongation (when reversed), then either the strokes
 /// of a line arrow or one point marker of the host at (x, y).
 struct EndMarkerShape {
-  bool prolonged = false;
-  MarkerStroke prolongation;
-  int strokeCount = 0;  ///< 2 for a line arrow, 0 for a point marker
-  MarkerStroke strokes[2];
-  double x = 0.0, y = 0.0;  ///< the end itself: where a point marker stands
-  double scale = 1.0;       ///< point marker scale, as entered
-  double angle = 0.0;
-  int code = 0;  ///< point marker code (the kind)
+  bool Prolonged = false;
+  MarkerStroke Prolongation;
+  int StrokeCount = 0;  ///< 2 for a line arrow, 0 for a point marker
+  MarkerStroke Strokes[2];
+  double X = 0.0, Y = 0.0;  ///< the end itself: where a point marker stands
+  double Scale = 1.0;       ///< point marker scale, as entered
+  double Angle = 0.0;
+  int Code = 0;  ///< point marker code (the kind)
 };
 
 /// The group of one end at (qx, qy), prolonged by revOver when reversed. The options' ArrowLen

@@ -121,14 +121,14 @@ std::vector<TControlLayout> BuildLayout() {
 }  // namespace
 
 const TFormFrame& FormFrame() {
-  static const TFormFrame frame{
+  static const TFormFrame kFrame{
       u"qv42－水平寸法線の作図＋", kClientWidth, kClientHeight, u"Tahoma", 13, kFormBackground};
-  return frame;
+  return kFrame;
 }
 
 const std::vector<TControlLayout>& FormLayout() {
-  static const std::vector<TControlLayout> rows = BuildLayout();
-  return rows;
+  static const std::vector<TControlLayout> kRows = BuildLayout();
+  return kRows;
 }
 
 const TControlLayout& ControlLayout(TControlId id) {
@@ -136,6 +136,6 @@ const TControlLayout& ControlLayout(TControlId id) {
     if (row.Id == id) return row;
   }
   // Only None has no row: an empty one keeps callers away from a dangling reference.
-  static const TControlLayout none;
-  return none;
+  static const TControlLayout kNone;
+  return kNone;
 }

@@ -7,13 +7,13 @@ namespace {
 // What a failed save or load tells the user: its cause in words, and the one thing that mends it,
 // said so that "てから" or "、" can follow.
 struct FaultText {
-  const char16_t* what;
-  const char16_t* remedy;
+  const char16_t* What;
+  const char16_t* Remedy;
 };
-template <class Cause>
+template <class CauseKind>
 struct CauseText {
-  Cause cause;
-  FaultText text;
+  CauseKind Cause;
+  FaultText Text;
 };
 constexpr CauseText<util::SaveCause> kSaveFaults[] = {
     {util::SaveCause::AccessDenied,
@@ -39,25 +39,26 @@ constexpr FaultText kUnknownSaveFault = {nullptr,
 constexpr FaultText kUnknownLoadFault = {
     nullptr, u"ほかのソフトがファイルを開いていないか、ファイルを読み取る許可があるかを確かめ"};
 
-template <class Cause, std::size_t N>
-const FaultText& Known(const CauseText<Cause> (&table)[N], Cause cause, const FaultText& unknown) {
-  for (const CauseText<Cause>& fault : table) {
-    if (fault.cause == cause) return fault.text;
+template <class CauseKind, std::size_t N>
+const FaultText& Known(const CauseText<CauseKind> (&table)[N], CauseKind cause,
+                       const FaultText& unknown) {
+  for (const CauseText<CauseKind>& fault : table) {
+    if (fault.Cause == cause) return fault.Text;
   }
   return unknown;
 }
 
 const FaultText& TextOf(const util::SaveError& why) {
-  return Known(kSaveFaults, why.cause, kUnknownSaveFault);
+  return Known(kSaveFaults, why.Cause, kUnknownSaveFault);
 }
 const FaultText& TextOf(const util::LoadError& why) {
-  return Known(kLoadFaults, why.cause, kUnknownLoadFault);
+  return Known(kLoadFaults, why.Cause, kUnknownLoadFault);
 }
 
 // "（cause）" for the end of the first line; empty when neither the tool nor the system can
 // name it.
 std::u16string CauseInBrackets(const FaultText& known, std::u16string systemText) {
-  std::u16string what = known.what != nullptr ? std::u16string(known.what) : std::move(systemText);
+  std::u16string what = known.What != nullptr ? std::u16string(known.What) : std::move(systemText);
   // The system ends its sentence; inside the brackets it must not.
   while (!what.empty() && (what.back() == u'。' || what.back() == u'.' || what.back() == u' '))
     what.pop_back();
@@ -66,12 +67,12 @@ std::u16string CauseInBrackets(const FaultText& known, std::u16string systemText
 
 template <class Error>
 std::u16string CauseInBrackets(const Error& why) {
-  return CauseInBrackets(TextOf(why), why.systemText);
+  return CauseInBrackets(TextOf(why), why.SystemText);
 }
 
 template <class Error>
 std::u16string Remedy(const Error& why) {
-  return TextOf(why).remedy;
+  return TextOf(why).Remedy;
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ std::u16string SettingsUnreadable(const std::u16string& datFile, const util::Loa
 }
 
 std::u16string HostFileNotRead(const std::u16string& toolFolder, const util::LoadError& why) {
-  if (why.cause == util::LoadCause::Missing) {
+  if (why.Cause == util::LoadCause::Missing) {
     // The host writes its file before it starts the tool; when it is not there, the host could
     // not write into this folder (it says nothing of it itself).
     return u"Jw_cadからのデータ（JWC_TEMP.TXT）が「" + toolFolder + u"」にありません。" +

@@ -19,8 +19,8 @@
 /// both directions for one kind of value, so that no line can be read one way and written
 /// another.
 struct DatLineRule {
-  std::function<void(TForm1&, const std::u16string&)> read;
-  std::function<std::u16string(const TForm1&)> write;
+  std::function<void(TForm1&, const std::u16string&)> Read;
+  std::function<std::u16string(const TForm1&)> Write;
 };
 
 /// The makers and the table; a friend of TForm1, whose fields the lines hold.
@@ -97,14 +97,14 @@ DatLineRule Real(ChainMember chain, double ChainState::*field) {
 
 const DatFileTable::Lines& DatFileTable::Rules() {
   using namespace datline;
-  static const Lines rules = [] {
+  static const Lines kRules = [] {
     Lines r;
     r[kLeft] = WholeNumber(&TForm1::Fmx);
     r[kTop] = WholeNumber(&TForm1::Fmy);
     for (const TInputControl& c : kInputControls) {
       if (c.SettingsLine >= 0) r[static_cast<std::size_t>(c.SettingsLine)] = ControlValue(c.Member);
     }
-    const ChainMember chain = &TForm1::Chain;
+    const ChainMember chain = &TForm1::chain_;
     r[kLayerGroup] = LayerGroup(chain);  // also the mark that a chain exists
     r[kScale] = Scale(chain);
     r[kAxisAngle] = Real(chain, &ChainState::pjk);
@@ -116,29 +116,29 @@ const DatFileTable::Lines& DatFileTable::Rules() {
     r[kDimLineY] = Real(chain, &ChainState::p3y);
     return r;
   }();
-  return rules;
+  return kRules;
 }
 
 std::u16string DatLineValue(std::u16string text) { return util::OneLineText(text); }
 
 void TForm1::OpenDatFile() {
-  Chain = Chain.WithoutFrame();
-  DatError = util::LoadError{};
+  chain_ = chain_.WithoutFrame();
+  datError_ = util::LoadError{};
   if (!util::FileIsPresent(DatFile)) return;
   try {
     const util::LoadedText file = util::LoadTextFile(DatFile);
-    if (!file.ok) {
-      DatError = file.error;
+    if (!file.Ok) {
+      datError_ = file.Error;
       return;
     }
     // A short file is read as far as it goes; what it lacks keeps its designed default.
     const DatFileTable::Lines& rules = DatFileTable::Rules();
-    const std::size_t count = std::min(rules.size(), file.lines.size());
-    for (std::size_t i = 0; i < count; ++i) rules[i].read(*this, file.lines[i]);
+    const std::size_t count = std::min(rules.size(), file.Lines.size());
+    for (std::size_t i = 0; i < count; ++i) rules[i].Read(*this, file.Lines[i]);
   } catch (const std::bad_alloc&) {
     // A file too big for the memory reads as one that cannot be read: no chain from it.
-    Chain = ChainState();
-    DatError = util::LoadError{util::LoadCause::OutOfMemory, {}};
+    chain_ = ChainState();
+    datError_ = util::LoadError{util::LoadCause::OutOfMemory, {}};
   }
 }
 
@@ -147,7 +147,7 @@ bool TForm1::SaveDatFile(util::SaveError* err) {
     std::vector<std::u16string> lines;
     lines.reserve(datline::kLineCount);
     for (const DatLineRule& rule : DatFileTable::Rules())
-      lines.push_back(DatLineValue(rule.write(*this)));
+      lines.push_back(DatLineValue(rule.Write(*this)));
     // The write replaces the file only once it is complete; a failure leaves the old one intact.
     return util::SaveTextFile(DatFile, lines, true, err);
   } catch (const std::bad_alloc&) {

@@ -19,12 +19,12 @@ const char16_t kWritingStatus[] = u"ファイル生成中です";
 
 }  // namespace
 
-TForm1::TForm1(TForm1View& view) : View(view) {}
+TForm1::TForm1(TForm1View& view) : view_(view) {}
 
 TForm1::~TForm1() = default;
 
 void TForm1::FormShow() {
-  AppDir = View.ExeFolder();
+  AppDir = view_.ExeFolder();
   DatFile = AppDir + u"qv41.dat";
   LabelM.Caption.clear();
   OKflag = false;
@@ -39,19 +39,19 @@ void TForm1::FormShow() {
   JG->S_Init();
   BuildTextTypeList();
   OpenDatFile();  // after the text types, so that its index for ComboBox3 finds them
-  View.ModelToControls();
-  if (DatError.cause != util::LoadCause::None) {
-    RefuseToStart(msg::SettingsUnreadable(DatFile, DatError));
-  } else if (util::FileIsPresent(DatFile) && Chain.HasChain()) {
-    View.SetPosition(Fmx, Fmy);
+  view_.ModelToControls();
+  if (datError_.Cause != util::LoadCause::None) {
+    RefuseToStart(msg::SettingsUnreadable(DatFile, datError_));
+  } else if (util::FileIsPresent(DatFile) && chain_.HasChain()) {
+    view_.SetPosition(Fmx, Fmy);
   } else {
     RefuseToStart(msg::kNoChain);
   }
 }
 
 void TForm1::RefuseToStart(const std::u16string& text) {
-  View.ShowConfirmMessage(text);
-  View.Close();
+  view_.ShowConfirmMessage(text);
+  view_.Close();
 }
 
 void TForm1::BuildTextTypeList() {
@@ -69,12 +69,12 @@ void TForm1::BuildTextTypeList() {
 }
 
 void TForm1::Button1Click() {
-  View.ControlsToModel();
+  view_.ControlsToModel();
   auto number = [](const TEditModel& edit) { return util::TextToFloat(edit.Text); };
   struct Check {
-    TControlId control;
-    std::function<bool()> passes;
-    const char16_t* message;
+    TControlId Control;
+    std::function<bool()> Passes;
+    const char16_t* Message;
   };
   // Checked in this order; the first failure is the one the user sees.
   const Check checks[] = {
@@ -106,31 +106,31 @@ void TForm1::Button1Click() {
        u"逆矢印の寸法はみだし距離　を入力して下さい"},
   };
   for (const Check& check : checks) {
-    if (!check.passes()) {
-      View.ShowPlainMessage(check.message);
-      View.FocusControl(check.control);
+    if (!check.Passes()) {
+      view_.ShowPlainMessage(check.Message);
+      view_.FocusControl(check.Control);
       return;
     }
   }
   OKflag = true;
-  View.Close();
+  view_.Close();
 }
 
 void TForm1::Button2Click() {
   OKflag = false;
-  View.Close();
+  view_.Close();
 }
 
 void TForm1::FormClose() {
-  if (Closed) return;  // the computation and the writes must never run twice
-  Closed = true;
+  if (closed_) return;  // the computation and the writes must never run twice
+  closed_ = true;
   if (OKflag && JG) FinishConfirmedRun();
   JG.reset();
 }
 
 void TForm1::FinishConfirmedRun() {
-  View.ControlsToModel();
-  ChainState moved = Chain;
+  view_.ControlsToModel();
+  ChainState moved = chain_;
   const AddedDimensionResult result = RunGaibuProc(moved);
   // Without the host's point the run never began: both files stay as they are.
   if (result == AddedDimensionResult::RefusedNoPoint) return;
@@ -141,17 +141,17 @@ void TForm1::FinishConfirmedRun() {
   // qv41.dat continuing from a dimension that is not in the drawing.
   if ((result == AddedDimensionResult::Done && !answerLost) ||
       result == AddedDimensionResult::RefusedZeroLength) {
-    Chain = moved;
+    chain_ = moved;
   }
-  View.GetPosition(Fmx, Fmy);
+  view_.GetPosition(Fmx, Fmy);
   util::SaveError settingsError;
   const bool settingsSaved = SaveDatFile(&settingsError);
   // One message at most, once both files have their fate: a lost answer matters more than
   // settings that could not follow it (the settings then still hold the chain as it was).
   if (answerLost) {
-    View.ShowPlainMessage(msg::AnswerNotWritten(AppDir, answerError));
+    view_.ShowPlainMessage(msg::AnswerNotWritten(AppDir, answerError));
   } else if (result == AddedDimensionResult::Done && !settingsSaved) {
-    View.ShowPlainMessage(msg::SettingsNotSaved(DatFile, settingsError));
+    view_.ShowPlainMessage(msg::SettingsNotSaved(DatFile, settingsError));
   }
 }
 
@@ -159,8 +159,8 @@ AddedDimensionResult TForm1::RunGaibuProc(ChainState& chain) {
   const DimOptions options = OptionsFromControls(*this);
   const AddedDimensionOutcome outcome =
       AddDimension(options, *JG, chain, [this](const std::u16string& text) { ShowStatus(text); });
-  if (!outcome.message.empty()) View.ShowConfirmMessage(outcome.message);
-  return outcome.result;
+  if (!outcome.Message.empty()) view_.ShowConfirmMessage(outcome.Message);
+  return outcome.Result;
 }
 
 bool TForm1::AnswerLost(AddedDimensionResult result, util::SaveError& why) {
@@ -176,5 +176,5 @@ bool TForm1::AnswerLost(AddedDimensionResult result, util::SaveError& why) {
 
 void TForm1::ShowStatus(const std::u16string& text) {
   LabelM.Caption = text;
-  View.RepaintLabelM();
+  view_.RepaintLabelM();
 }

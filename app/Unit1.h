@@ -62,14 +62,14 @@ class TForm1 : public TForm1Controls {
   /// The start's refusal: the confirmation box, then the dialog closes with nothing written.
   void RefuseToStart(const std::u16string& text);
 
-  TForm1View& View;
+  TForm1View& view_;
 
   std::u16string AppDir;   ///< folder of the executable, with its trailing separator
   std::u16string DatFile;  ///< AppDir + "qv41.dat"
   bool OKflag = false;
-  util::LoadError DatError;  ///< why qv41.dat could not be read (cause None: read, or absent)
-  bool Closed = false;       ///< FormClose has run; a second call does nothing
+  util::LoadError datError_;  ///< why qv41.dat could not be read (cause None: read, or absent)
+  bool closed_ = false;       ///< FormClose has run; a second call does nothing
 
   int Fmx = 0, Fmy = 0;  ///< window left and top, screen pixels
-  ChainState Chain;      ///< the chain qv41.dat holds (lines 22 to 30)
+  ChainState chain_;     ///< the chain qv41.dat holds (lines 22 to 30)
 };

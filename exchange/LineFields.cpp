@@ -45,7 +45,7 @@ void LineFields::Split(const char16_t* text, std::size_t len) {
   int cur = 0;
   Fields[0] = Field();
   bool open = false;  // the current field has a character
-  restInFirst = false;
+  RestInFirst = false;
   std::size_t i = 0;
   while (i < len) {
     const char16_t c = text[i];
@@ -65,13 +65,13 @@ void LineFields::Split(const char16_t* text, std::size_t len) {
     if (c == u'"') {
       const Field rest(text + i + 1, len - i - 1);
       if (open) {
-        joined.assign(current.data(), current.size());
-        joined.append(rest.data(), rest.size());
-        current = joined;
+        Joined.assign(current.data(), current.size());
+        Joined.append(rest.data(), rest.size());
+        current = Joined;
       } else {
         current = rest;
       }
-      restInFirst = cur == 0;
+      RestInFirst = cur == 0;
       break;
     }
     // A run of ordinary characters is the field; an equals sign is kept and ends the splitting.
@@ -81,12 +81,12 @@ void LineFields::Split(const char16_t* text, std::size_t len) {
     current = Field(text + i, j - i);
     open = true;
     if (equals) {
-      restInFirst = cur == 0;
+      RestInFirst = cur == 0;
       break;
     }
     i = j;
   }
-  count = cur + 1;
+  Count = cur + 1;
 }
 
 }  // namespace exchange

@@ -18,11 +18,11 @@ using Field = std::u16string_view;
 /// the one field a quote joins from two pieces of it. Kept between lines so its vectors are reused.
 struct LineFields {
   std::vector<Field> Fields;
-  int count = 0;
+  int Count = 0;
   /// The one field a quote joins from two pieces of the line.
-  std::u16string joined;
+  std::u16string Joined;
   /// The splitting stopped inside the first field: it took the rest of its line.
-  bool restInFirst = false;
+  bool RestInFirst = false;
 
   /// Splits len units at text. A blank or TAB ends a non-empty field; a quote ends the splitting
   /// (and is dropped); an equals sign ends it after being kept. After that the rest of the line is
@@ -32,7 +32,9 @@ struct LineFields {
   /// The first field: the record's tag, or the first number of a bare line.
   Field Tag() const { return Fields[0]; }
   /// Field k, or an empty text when the line has no such Fields.
-  Field operator[](int k) const { return k < count ? Fields[static_cast<std::size_t>(k)] : Field(); }
+  Field operator[](int k) const {
+    return k < Count ? Fields[static_cast<std::size_t>(k)] : Field();
+  }
   /// Field k read as a number; 0 when missing or unreadable.
   double Num(int k) const {
     const Field f = (*this)[k];

@@ -8,8 +8,8 @@ using namespace exchange;  // the host's codes and table sizes
 namespace {
 
 struct Rgb {
-  int col;
-  int red, green, blue;
+  int Col;
+  int Red, Green, Blue;
 };
 
 // Display colours of the host's colour numbers (pens 1 to 9, extended colours 101 to 116).
@@ -213,7 +213,7 @@ int TJGdata::GetLtypeItems(int ltp) {
 
 int TJGdata::GetColorDisp(int col) {
   for (const Rgb& c : kColorTable) {
-    if (c.col == col) return c.red + 256 * c.green + 65536 * c.blue;
+    if (c.Col == col) return c.Red + 256 * c.Green + 65536 * c.Blue;
   }
   return 0;
 }

@@ -66,7 +66,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn, util::LoadError* err) {
   try {
     // A folder of that name is no file the host wrote.
     read = util::FileIsPresent(fn) && util::ReadTextLines(fn, encoding, readLine, makeRoom, &why);
-    if (!read && why.cause == util::LoadCause::None) why.cause = util::LoadCause::Missing;
+    if (!read && why.Cause == util::LoadCause::None) why.Cause = util::LoadCause::Missing;
   } catch (const std::bad_alloc&) {
     // A file too big for the memory reads as one that cannot be read.
     why = util::LoadError{util::LoadCause::OutOfMemory, {}};
@@ -102,5 +102,5 @@ void TJGdata::ReadTempLine(const char16_t* text, std::size_t len) {
     return;
   }
   // A tag without the fields its record needs falls through to here like a number.
-  if (line.count == 4) ReadBareLine(line);
+  if (line.Count == 4) ReadBareLine(line);
 }

@@ -47,7 +47,7 @@ bool TJGdata::ReadAttribute(const LineFields& line) {
 
 bool TJGdata::ReadLayerAttribute(const LineFields& line) {
   const Field f0 = line.Tag();
-  const bool hasState = line.count >= 2;
+  const bool hasState = line.Count >= 2;
   if (StartsWith(f0, u"lg")) {
     const int g = HexDigitAt(f0, 2);
     Pend(w_FlgLGrp, CurLGrp, w_LGrp, g);
@@ -70,7 +70,7 @@ bool TJGdata::ReadPenAttribute(const LineFields& line) {
   if (StartsWith(f0, u"lc")) {
     const int c = LineFields::ToInt(f0.substr(2));
     Pend(w_FlgCol, CurCol, w_Col, c);
-    if (c == kSolidColor && line.count >= 2) w_SlCol = line.Int(1);
+    if (c == kSolidColor && line.Count >= 2) w_SlCol = line.Int(1);
     return true;
   }
   if (StartsWith(f0, u"lt")) {
@@ -96,7 +96,7 @@ bool TJGdata::ReadTextAttribute(const LineFields& line) {
   if (StartsWith(f0, u"cn")) {
     const int m = LineFields::ToInt(f0.substr(2));
     // The free type brings its sizes and colour on the same line.
-    const bool freeSizes = m == 0 && line.count >= 5;
+    const bool freeSizes = m == 0 && line.Count >= 5;
     if (w_FlgMjs && freeSizes) {
       CurMjsW = line.Num(1);
       CurMjsH = line.Num(2);
@@ -122,7 +122,7 @@ bool TJGdata::ReadTextAttribute(const LineFields& line) {
 
 bool TJGdata::ReadIndicatedPoint(const LineFields& line) {
   const Field f0 = line.Tag();
-  if (StartsWith(f0, u"hp") && line.count >= 3) {
+  if (StartsWith(f0, u"hp") && line.Count >= 3) {
     // "hp<number>[-|ln|ci|ch] x y": the suffix tells how the point was picked.
     std::size_t numLen = f0.size() - 2;
     int sta = 0;

@@ -37,12 +37,12 @@ bool TJGdata::ReadEntity(const LineFields& line) {
 
 bool TJGdata::ReadCircle(const LineFields& line) {
   if (!Is(line.Tag(), u"ci")) return false;
-  if (line.count == 4) {
+  if (line.Count == 4) {
     SetCircle(AppendEnt(EntityType::Circle, EntCirc, EntCircN), line.Num(1), line.Num(2),
               line.Num(3));
     return true;
   }
-  if (line.count >= 8) {
+  if (line.Count >= 8) {
     SetArc(AppendEnt(EntityType::Arc, EntArc, EntArcN), line.Num(1), line.Num(2), line.Num(3),
            line.Num(4), line.Num(5), line.Num(6), line.Num(7));
     return true;
@@ -52,7 +52,7 @@ bool TJGdata::ReadCircle(const LineFields& line) {
 
 bool TJGdata::ReadText(const LineFields& line) {
   const int kind = TextKind(line.Tag());
-  if (kind < 0 || line.count < 6) return false;
+  if (kind < 0 || line.Count < 6) return false;
   if (w_DimFl && kind == kDimensionTextKind) {
     // "msg", a bare line, then this "cs" line: one dimension object of the host.
     TJwwEntDim& d = AppendEnt(EntityType::Dimension, EntDim, EntDimN);
@@ -79,14 +79,14 @@ void TJGdata::FillReadText(TJwwEntText& t, int kind, const LineFields& line) {
 
 bool TJGdata::ReadPoint(const LineFields& line) {
   if (!Is(line.Tag(), u"pt")) return false;
-  if (line.count == 3) {
+  if (line.Count == 3) {
     TJwwEntPnt& e = AppendEnt(EntityType::Point, EntPnt, EntPntN);
     e.px = line.Num(1);
     e.py = line.Num(2);
     e.att.Col = w_PtCol;
     return true;
   }
-  if (line.count >= 6) {
+  if (line.Count >= 6) {
     TJwwEntMark& e = AppendEnt(EntityType::Mark, EntMark, EntMarkN);
     SetMark(e, line.Num(1), line.Num(2), line.Num(3), line.Num(4), line.Int(5));
     e.att.Col = w_PtCol;
@@ -96,7 +96,7 @@ bool TJGdata::ReadPoint(const LineFields& line) {
 }
 
 bool TJGdata::ReadBlock(const LineFields& line) {
-  if (!Is(line.Tag(), u"BL") || line.count < 4) return false;
+  if (!Is(line.Tag(), u"BL") || line.Count < 4) return false;
   TJwwEntBlk& e = AppendEnt(EntityType::Block, EntBlk, EntBlkN);
   e.px = line.Num(1);
   e.py = line.Num(2);
@@ -106,7 +106,7 @@ bool TJGdata::ReadBlock(const LineFields& line) {
 
 bool TJGdata::ReadSolid(const LineFields& line) {
   if (!Is(line.Tag(), u"sl")) return false;
-  const int n = line.count;
+  const int n = line.Count;
   if (n == 5) {
     AppendReadSolid(line.Num(1), line.Num(2), line.Num(3), line.Num(4));
     return true;
@@ -179,7 +179,7 @@ T& FillRoundSolid(T& e, int color, const LineFields& line) {
 
 bool TJGdata::ReadRoundSolid(const LineFields& line) {
   const Field f0 = line.Tag();
-  if (line.count < 9 || f0.size() != 2 || f0[0] != u's') return false;
+  if (line.Count < 9 || f0.size() != 2 || f0[0] != u's') return false;
   const char16_t k = f0[1];
   if (k == u'c' || k == u'e') {
     TJwwEntSldC& e = k == u'c' ? AppendEnt(EntityType::SolidC, EntSldC, EntSldCN)

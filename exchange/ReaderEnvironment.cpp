@@ -13,14 +13,14 @@ using namespace exchange;  // the host's table sizes and the tag matchers
 bool TJGdata::ReadFileName(const LineFields& line) {
   // Only a first field that took the rest of its line can hold an equals sign.
   const Field f0 = line.Tag();
-  if (!line.restInFirst || f0.find(u"file=") == Field::npos) return false;
+  if (!line.RestInFirst || f0.find(u"file=") == Field::npos) return false;
   ZumenFile = f0.substr(5);
   return true;
 }
 
 bool TJGdata::ReadEnvironment(const LineFields& line) {
   const Field f0 = line.Tag();
-  const int n = line.count;
+  const int n = line.Count;
   if (Is(f0, u"hk") && n >= 2) {
     Jikukaku = line.Num(1);
     return true;
@@ -86,7 +86,7 @@ bool TJGdata::ReadLayerName(const LineFields& line) {
   const bool isLgn = StartsWith(f0, u"lgn");
   if (!isLgn && !StartsWith(f0, u"lyn")) return false;
   std::u16string name(f0.substr(3));
-  for (int k = 1; k < line.count; ++k) {
+  for (int k = 1; k < line.Count; ++k) {
     name += u' ';
     name += line[k];
   }

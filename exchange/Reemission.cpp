@@ -347,8 +347,8 @@ bool TJGdata::EntPolylineBlocks(const std::vector<int>& segments, int n, int a1,
   // counting sort does it in linear time; only when the numbers are far sparser than the
   // segments (a store built by hand) would its table outgrow the store, and a sort serves.
   struct Segment {
-    int crv;
-    int pos;
+    int Crv;
+    int Pos;
   };
   const auto crvAt = [this](int pos) {
     return EntLine[static_cast<std::size_t>(EntNo[static_cast<std::size_t>(pos)].no)].CrvNo;
@@ -367,7 +367,7 @@ bool TJGdata::EntPolylineBlocks(const std::vector<int>& segments, int n, int a1,
     for (std::size_t s = 0; s < segments.size(); ++s)
       ordered[s] = {crvAt(segments[s]), segments[s]};
     std::sort(ordered.begin(), ordered.end(), [](const Segment& l, const Segment& r) {
-      return l.crv != r.crv ? l.crv < r.crv : l.pos < r.pos;
+      return l.Crv != r.Crv ? l.Crv < r.Crv : l.Pos < r.Pos;
     });
   }
 
@@ -377,16 +377,16 @@ bool TJGdata::EntPolylineBlocks(const std::vector<int>& segments, int n, int a1,
   std::size_t s = 0;
   int previous = 0;  // the last number written; the numbers between it and the next are absent
   while (s < ordered.size()) {
-    const int c = ordered[s].crv;
+    const int c = ordered[s].Crv;
     if (c > previous + 1 && util::EscapePressed()) return false;
     if (util::EscapePressed()) return false;
     int cn = 0;
-    for (; s < ordered.size() && ordered[s].crv == c; ++s) {
+    for (; s < ordered.size() && ordered[s].Crv == c; ++s) {
       // j is the position just before the next segment of this polyline, so the block goes on
       // to it; past the end of the store when this is the last one, so the block closes.
-      const bool hasNext = s + 1 < ordered.size() && ordered[s + 1].crv == c;
-      const int j = hasNext ? ordered[s + 1].pos - 1 : EntN + 1;
-      S_EntLine(EntNo[static_cast<std::size_t>(ordered[s].pos)].no, j, cn, a1, a2, a3, a4, a5);
+      const bool hasNext = s + 1 < ordered.size() && ordered[s + 1].Crv == c;
+      const int j = hasNext ? ordered[s + 1].Pos - 1 : EntN + 1;
+      S_EntLine(EntNo[static_cast<std::size_t>(ordered[s].Pos)].no, j, cn, a1, a2, a3, a4, a5);
     }
     previous = c;
   }

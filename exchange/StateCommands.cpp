@@ -146,13 +146,13 @@ void TJGdata::SendSolidColor(int value) {
 
 void TJGdata::S_Attr(int att) {
   static constexpr struct {
-    int bit;
-    const char16_t* line;
+    int Bit;
+    const char16_t* Line;
   } kFlags[] = {
       {kAttr1, u"z1"}, {kAttr2, u"z2"}, {kAttr3, u"z3"}, {kAttr4, u"z4"}, {kAttr5, u"z5"}};
   const int bits = KnownAttrBits(att);
   for (const auto& flag : kFlags) {
-    if ((bits & flag.bit) != 0) SendMem(flag.line);
+    if ((bits & flag.Bit) != 0) SendMem(flag.Line);
   }
 }
 

@@ -78,11 +78,11 @@ void CheckSettings(const std::string& bytes) {
   Check(bytes.compare(0, 3, "\xEF\xBB\xBF") == 0);
   Check(fuzz::CheckLineEnds(bytes.substr(3)) == static_cast<int>(datline::kLineCount));
   const util::LoadedText file = util::LoadTextFile(util::FromUtf8(fuzz::ScratchDir() + "qv41.dat"));
-  Check(file.ok && file.lines.size() == datline::kLineCount);
+  Check(file.Ok && file.Lines.size() == datline::kLineCount);
   for (std::size_t i = 0; i < datline::kLineCount; ++i) {
     const bool whole = HoldsWholeNumber(i);
     if (!whole && !HoldsChainNumber(i)) continue;
-    const std::string field = util::ToUtf8(file.lines[i]);
+    const std::string field = util::ToUtf8(file.Lines[i]);
     Check(fuzz::WriterNumber(field));
     if (whole) Check(field.find_first_of(".E") == std::string::npos);
   }
@@ -93,8 +93,8 @@ void CheckAnswer(const std::string& bytes) {
   fuzz::CheckLineEnds(utf8 ? bytes.substr(3) : bytes);
   const util::LoadedText file =
       util::LoadTextFile(util::FromUtf8(fuzz::ScratchDir() + "JWC_TEMP.TXT"));
-  Check(file.ok && !file.lines.empty());
-  for (const std::u16string& line : file.lines) fuzz::CheckCommandLine(line);
+  Check(file.Ok && !file.Lines.empty());
+  for (const std::u16string& line : file.Lines) fuzz::CheckCommandLine(line);
   // The host reads it back: nothing in it may be taken for a point, a scale or a setting.
   TJGdata back;
   Check(back.OpenTempFile(util::FromUtf8(fuzz::ScratchDir() + "JWC_TEMP.TXT")));

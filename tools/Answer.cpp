@@ -15,22 +15,22 @@ bool StartsWith(const std::u16string& text, const std::u16string& prefix) {
 AnswerControl ReadAnswerControl(const std::vector<std::u16string>& lines) {
   AnswerControl control;
   if (lines.empty() || lines[0] == u"hq") {
-    control.notExecuted = true;
+    control.NotExecuted = true;
     return control;
   }
   for (const std::u16string& line : lines) {
     if (line == u"hd") {
-      control.deleteSelection = true;
+      control.DeleteSelection = true;
     } else if (StartsWith(line, u"he")) {
-      control.errors.push_back(util::ToUtf8(line.substr(2)));
+      control.Errors.push_back(util::ToUtf8(line.substr(2)));
     } else if (StartsWith(line, u"h#")) {
-      control.notices.push_back(util::ToUtf8(line.substr(2)));
+      control.Notices.push_back(util::ToUtf8(line.substr(2)));
     } else if (line == u"hr") {
-      control.runAgain = true;
+      control.RunAgain = true;
     } else if (StartsWith(line, u"h/")) {
-      control.runNext = util::ToUtf8(line.substr(2));
+      control.RunNext = util::ToUtf8(line.substr(2));
     } else {
-      control.drawn.push_back(line);
+      control.Drawn.push_back(line);
     }
   }
   return control;
@@ -38,13 +38,13 @@ AnswerControl ReadAnswerControl(const std::vector<std::u16string>& lines) {
 
 std::vector<std::string> DescribeControl(const AnswerControl& control) {
   std::vector<std::string> lines;
-  if (control.notExecuted) lines.push_back("未実行: the answer still starts with \"hq\"");
-  if (control.deleteSelection) lines.push_back("the selection is deleted (hd)");
-  for (const std::string& e : control.errors) lines.push_back("error (he): " + e);
-  for (const std::string& n : control.notices) lines.push_back("notice (h#): " + n);
-  if (control.runAgain) lines.push_back("the host would run the tool again (hr); hostsim does not");
-  if (!control.runNext.empty()) {
-    lines.push_back("the host would run " + control.runNext + " next (h/); hostsim does not");
+  if (control.NotExecuted) lines.push_back("未実行: the answer still starts with \"hq\"");
+  if (control.DeleteSelection) lines.push_back("the selection is deleted (hd)");
+  for (const std::string& e : control.Errors) lines.push_back("error (he): " + e);
+  for (const std::string& n : control.Notices) lines.push_back("notice (h#): " + n);
+  if (control.RunAgain) lines.push_back("the host would run the tool again (hr); hostsim does not");
+  if (!control.RunNext.empty()) {
+    lines.push_back("the host would run " + control.RunNext + " next (h/); hostsim does not");
   }
   return lines;
 }

@@ -8,14 +8,14 @@
 namespace hostsim {
 
 struct AnswerControl {
-  bool notExecuted = false;          ///< the first line is still "hq": 未実行, nothing is drawn
-  bool deleteSelection = false;      ///< "hd": the selection goes before the answer is drawn
-  std::vector<std::string> errors;   ///< "he<message>", shown as an error
-  std::vector<std::string> notices;  ///< "h#<message>", shown as a notice
-  bool runAgain = false;             ///< "hr"
-  std::string runNext;               ///< "h/NAME.BAT"
+  bool NotExecuted = false;          ///< the first line is still "hq": 未実行, nothing is drawn
+  bool DeleteSelection = false;      ///< "hd": the selection goes before the answer is drawn
+  std::vector<std::string> Errors;   ///< "he<message>", shown as an error
+  std::vector<std::string> Notices;  ///< "h#<message>", shown as a notice
+  bool RunAgain = false;             ///< "hr"
+  std::string RunNext;               ///< "h/NAME.BAT"
   /// The answer's other lines, the ones the host draws (none when not executed).
-  std::vector<std::u16string> drawn;
+  std::vector<std::u16string> Drawn;
 };
 
 /// Sorts an answer's lines as the host reads them back.

@@ -32,8 +32,8 @@ namespace {
 bool ForEachDirective(const std::string& batFile,
                       const std::function<void(const std::u16string& rest)>& onDirective) {
   util::LoadedText text = util::LoadTextFile(util::FromUtf8(batFile));
-  if (!text.ok) return false;
-  for (const std::u16string& line : text.lines) {
+  if (!text.Ok) return false;
+  for (const std::u16string& line : text.Lines) {
     std::size_t hash = line.find(u'#');
     if (hash == std::u16string::npos) continue;
     if (util::EncodeAnsi(line.substr(0, hash)).size() >= kDirectiveColumn) continue;
@@ -80,19 +80,19 @@ std::string ControlBarText(const std::string& prompt) {
 std::vector<std::string> CheckPrompts(const std::vector<PointPrompt>& prompts) {
   std::vector<std::string> warnings;
   for (const PointPrompt& p : prompts) {
-    if (p.prompt.size() <= kPromptBytes) continue;
-    const std::string head = "the prompt of REM #" + std::to_string(p.number) + " is " +
-                             std::to_string(p.prompt.size()) + " bytes in code page 932; ";
+    if (p.Prompt.size() <= kPromptBytes) continue;
+    const std::string head = "the prompt of REM #" + std::to_string(p.Number) + " is " +
+                             std::to_string(p.Prompt.size()) + " bytes in code page 932; ";
     const std::string keep = " (keep it within " + std::to_string(kPromptBytes) + " bytes)";
     // Up to the bar's width the whole prompt shows; only beyond it is there a cut to quote.
-    if (p.prompt.size() <= kControlBarBytes) {
+    if (p.Prompt.size() <= kControlBarBytes) {
       warnings.push_back(head + "the host's control bar shows at most the last " +
                          std::to_string(kControlBarBytes) +
                          ", so all of it shows, with no margin left" + keep);
       continue;
     }
     warnings.push_back(head + "the host's control bar shows only its last " +
-                       std::to_string(kControlBarBytes) + ": \"" + ControlBarText(p.prompt) + "\"" +
+                       std::to_string(kControlBarBytes) + ": \"" + ControlBarText(p.Prompt) + "\"" +
                        keep);
   }
   return warnings;
@@ -137,17 +137,17 @@ std::string Lower(std::string text) {
 }
 
 void Note(BatRequest& r, const std::string& d, const std::string& what) {
-  r.notes.push_back("REM #" + d + ": " + what);
+  r.Notes.push_back("REM #" + d + ": " + what);
 }
 void Unsupported(BatRequest& r, const std::string& d, const std::string& what) {
-  r.unsupported.push_back("REM #" + d + ": " + what);
+  r.Unsupported.push_back("REM #" + d + ": " + what);
 }
 
 /// The "#h…" family: selection kinds, their comment, the drawing's name, the origin, item
 /// menus, and the kinds "hd" leaves alone.
 void ApplySelectionDirective(BatRequest& r, const std::string& d) {
   if (d.size() == 2 && d[1] >= '0' && d[1] <= '4') {
-    r.selection = d[1] - '0';
+    r.Selection = d[1] - '0';
   } else if (d.rfind("hc", 0) == 0) {
     Note(r, d, "the comment shown while selecting; hostsim selects nothing itself");
   } else if (d == "hf") {
@@ -160,30 +160,30 @@ void ApplySelectionDirective(BatRequest& r, const std::string& d) {
   } else if (d.size() >= 3 && d.rfind("ht", 0) == 0 && IsDigit(d[2])) {
     Note(r, d, "hostsim's drawing loses every selected entity on hd, exempt kinds included");
   } else {
-    r.unknown.push_back(d);
+    r.Unknown.push_back(d);
   }
 }
 
 enum class MatchKind { Exact, Prefix };
 
 struct DirectiveRule {
-  const char* name;
-  MatchKind match;
-  void (*apply)(BatRequest& r, const std::string& d);
+  const char* Name;
+  MatchKind Match;
+  void (*Apply)(BatRequest& r, const std::string& d);
 };
 
 /// The host's directives, tried in order; the first that matches takes the directive. The
 /// indicated points ("#1" … "#99") are read before this table.
 const DirectiveRule kDirectiveRules[] = {
-    {"jww", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.windowsFormat = true; }},
-    {"jw", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.oldFormat = true; }},
-    {"cd", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.toolFolder = true; }},
-    {"e", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.ended = true; }},
+    {"jww", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.WindowsFormat = true; }},
+    {"jw", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.OldFormat = true; }},
+    {"cd", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.ToolFolder = true; }},
+    {"e", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.Ended = true; }},
     {"h", MatchKind::Prefix, ApplySelectionDirective},
-    {"zw", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.widths = true; }},
-    {"zz", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.attributes = true; }},
-    {"zs", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.paperSize = true; }},
-    {"zc", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.basePoints = true; }},
+    {"zw", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.Widths = true; }},
+    {"zz", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.Attributes = true; }},
+    {"zs", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.PaperSize = true; }},
+    {"zc", MatchKind::Exact, [](BatRequest& r, const std::string&) { r.BasePoints = true; }},
     {"g0", MatchKind::Exact,
      [](BatRequest& r, const std::string& d) {
        Note(r, d, "the selection is the --selection file, whatever its layer groups");
@@ -229,18 +229,18 @@ BatRequest ParseBatDirectives(const std::vector<std::string>& directives) {
   BatRequest r;
   for (const std::string& d : directives) {
     if (int n = PointNumber(d); n > 0) {
-      r.points.push_back(n);
+      r.Points.push_back(n);
       continue;
     }
     bool taken = false;
     for (const DirectiveRule& rule : kDirectiveRules) {
-      bool matches = rule.match == MatchKind::Exact ? d == rule.name : d.rfind(rule.name, 0) == 0;
+      bool matches = rule.Match == MatchKind::Exact ? d == rule.Name : d.rfind(rule.Name, 0) == 0;
       if (!matches) continue;
-      rule.apply(r, d);
+      rule.Apply(r, d);
       taken = true;
       break;
     }
-    if (!taken) r.unknown.push_back(d);
+    if (!taken) r.Unknown.push_back(d);
   }
   return r;
 }
@@ -248,31 +248,31 @@ BatRequest ParseBatDirectives(const std::vector<std::string>& directives) {
 std::vector<std::string> CheckBatRequest(const BatRequest& request, bool& fatal) {
   std::vector<std::string> problems;
   fatal = false;
-  if (!request.toolFolder) {
+  if (!request.ToolFolder) {
     fatal = true;
     problems.push_back(
         "no REM #cd: the host would write JWC_TEMP.TXT into its own folder, where the tool "
         "never looks");
   }
-  for (const std::string& u : request.unsupported) {
+  for (const std::string& u : request.Unsupported) {
     fatal = true;
     problems.push_back(u);
   }
-  for (const std::string& u : request.unknown) {
+  for (const std::string& u : request.Unknown) {
     problems.push_back("REM #" + u + " is no directive of the host; hostsim ignores it");
   }
-  if (!request.windowsFormat && !request.oldFormat) {
+  if (!request.WindowsFormat && !request.OldFormat) {
     problems.push_back("neither REM #jww nor REM #jw: the host needs to know the data format");
   }
-  if (!request.ended) problems.push_back("no REM #e: the directives do not end");
+  if (!request.Ended) problems.push_back("no REM #e: the directives do not end");
   return problems;
 }
 
 BatProgram ReadBatProgram(const std::string& batFile) {
   BatProgram program;
   util::LoadedText text = util::LoadTextFile(util::FromUtf8(batFile));
-  if (!text.ok) return program;
-  for (const std::u16string& wide : text.lines) {
+  if (!text.Ok) return program;
+  for (const std::u16string& wide : text.Lines) {
     std::string line = util::ToUtf8(wide);
     std::string lower = Lower(line);
     std::size_t first = lower.find_first_not_of(" \t@");
@@ -287,8 +287,8 @@ BatProgram ReadBatProgram(const std::string& batFile) {
     std::string name = line.substr(start, dotExe + 4 - start);
     if (name.rfind("%~dp0", 0) == 0) name = name.substr(5);
     if (name.size() <= 4) continue;
-    program.exe = name;
-    program.waits =
+    program.Exe = name;
+    program.Waits =
         lower.find("start") == std::string::npos || lower.find("/wait") != std::string::npos;
   }
   return program;

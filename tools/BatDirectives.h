@@ -15,8 +15,8 @@ bool ReadBatDirectives(const std::string& batFile, std::vector<std::string>& dir
 
 /// The prompt of an indicated point ("REM #1<prompt>"), as the host shows it in its control bar.
 struct PointPrompt {
-  int number = 0;
-  std::string prompt;  ///< the text after "#<n>", in the BAT's code page 932 bytes
+  int Number = 0;
+  std::string Prompt;  ///< the text after "#<n>", in the BAT's code page 932 bytes
 };
 
 /// The prompts of the points the BAT asks for, in order. Empty when the file cannot be read.
@@ -41,23 +41,23 @@ std::vector<std::string> CheckBatDirectives(const std::vector<std::string>& dire
 
 /// What a BAT asks of the host, for any tool.
 struct BatRequest {
-  bool windowsFormat = false;  ///< "#jww": font records and dimension objects
-  bool oldFormat = false;      ///< "#jw"
-  bool toolFolder = false;     ///< "#cd": JWC_TEMP.TXT goes beside the BAT
+  bool WindowsFormat = false;  ///< "#jww": font records and dimension objects
+  bool OldFormat = false;      ///< "#jw"
+  bool ToolFolder = false;     ///< "#cd": JWC_TEMP.TXT goes beside the BAT
   /// 0 none ("#h0"), 1 to 4 the kinds of range selection ("#h1" … "#h4"); 1 when no "#h…".
-  int selection = 1;
-  std::vector<int> points;  ///< indicated points asked for ("#1" … "#99"), in order
-  bool widths = false;      ///< "#zw": "lw" records are written
-  bool attributes = false;  ///< "#zz": "z1" … "z5" are written
-  bool paperSize = false;   ///< "#zs": "hzs" is written
-  bool basePoints = false;  ///< "#zc": text base points "cc" are written
-  bool ended = false;       ///< "#e" was seen
+  int Selection = 1;
+  std::vector<int> Points;  ///< indicated points asked for ("#1" … "#99"), in order
+  bool Widths = false;      ///< "#zw": "lw" records are written
+  bool Attributes = false;  ///< "#zz": "z1" … "z5" are written
+  bool PaperSize = false;   ///< "#zs": "hzs" is written
+  bool BasePoints = false;  ///< "#zc": text base points "cc" are written
+  bool Ended = false;       ///< "#e" was seen
   /// Directives that hostsim takes but does not act out, each with what that means for the run.
-  std::vector<std::string> notes;
+  std::vector<std::string> Notes;
   /// Directives hostsim cannot stand in for (menus, control-bar options): the run would differ.
-  std::vector<std::string> unsupported;
+  std::vector<std::string> Unsupported;
   /// Texts after "#" that are no directive of the host.
-  std::vector<std::string> unknown;
+  std::vector<std::string> Unknown;
 };
 
 /// Reads the directives (as ReadBatDirectives gives them) the way the host does.
@@ -71,8 +71,8 @@ std::vector<std::string> CheckBatRequest(const BatRequest& request, bool& fatal)
 /// its folder ("%~dp0" and the like); waits tells whether the line waits for it ("start /wait",
 /// or no "start" at all). An empty exe when no line names one.
 struct BatProgram {
-  std::string exe;
-  bool waits = false;
+  std::string Exe;
+  bool Waits = false;
 };
 BatProgram ReadBatProgram(const std::string& batFile);
 

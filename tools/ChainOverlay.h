@@ -11,8 +11,8 @@ namespace hostsim {
 struct StoredChain {
   double psc = 1.0;  ///< scale the points are stored in
   double pjk = 0.0;  ///< axis angle of the chain, degrees
-  Point p1, p2;      ///< the chain's outer ends (measured points)
-  Point p3;          ///< a point on its dimension line
+  Point P1, P2;      ///< the chain's outer ends (measured points)
+  Point P3;          ///< a point on its dimension line
 };
 
 /// Reads the chain's lines of the settings file, by the names the tool itself reads them by.

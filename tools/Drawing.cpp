@@ -16,7 +16,7 @@ namespace {
 
 /// Lines of a host's file, and the lines of the joined drawing they became.
 struct HostPiece {
-  std::size_t first = 0, end = 0;
+  std::size_t First = 0, End = 0;
 };
 
 /// The library reads one file per object: lines are joined into a scratch file first.
@@ -55,7 +55,7 @@ bool MarkDeleted(const std::vector<std::u16string>& lines, const std::vector<Hos
   deleted.assign(static_cast<std::size_t>(total), false);
   for (const HostPiece& piece : pieces) {
     int from = 0, to = 0;
-    if (!EntitiesIn(lines, piece.first, from, error) || !EntitiesIn(lines, piece.end, to, error)) {
+    if (!EntitiesIn(lines, piece.First, from, error) || !EntitiesIn(lines, piece.End, to, error)) {
       return false;
     }
     for (int k = from; k < to && k < total; ++k) deleted[static_cast<std::size_t>(k)] = true;
@@ -73,27 +73,27 @@ bool ReadDrawing(const std::vector<std::string>& files, TJGdata& jg, std::string
   bool haveHost = false, controlled = false, afterHost = false;
   for (const std::string& file : files) {
     util::LoadedText text = util::LoadTextFile(util::FromUtf8(file));
-    if (!text.ok) {
+    if (!text.Ok) {
       error = (util::FileIsPresent(util::FromUtf8(file)) ? "cannot read " : "no file ") + file;
       return false;
     }
-    if (!afterHost && !text.lines.empty() && text.lines[0] == u"hq" && text.lines.size() > 1) {
-      lastHost = {lines.size(), lines.size() + text.lines.size()};
+    if (!afterHost && !text.Lines.empty() && text.Lines[0] == u"hq" && text.Lines.size() > 1) {
+      lastHost = {lines.size(), lines.size() + text.Lines.size()};
       haveHost = afterHost = true;
-      lines.insert(lines.end(), text.lines.begin(), text.lines.end());
+      lines.insert(lines.end(), text.Lines.begin(), text.Lines.end());
       continue;
     }
     afterHost = false;
-    AnswerControl control = ReadAnswerControl(text.lines);
-    if (notes != nullptr) notes->notExecuted = control.notExecuted;
-    controlled = controlled || control.drawn.size() != text.lines.size();
-    if (control.deleteSelection && haveHost) deletedPieces.push_back(lastHost);
+    AnswerControl control = ReadAnswerControl(text.Lines);
+    if (notes != nullptr) notes->NotExecuted = control.NotExecuted;
+    controlled = controlled || control.Drawn.size() != text.Lines.size();
+    if (control.DeleteSelection && haveHost) deletedPieces.push_back(lastHost);
     if (notes != nullptr) {
       for (const std::string& line : DescribeControl(control)) {
-        notes->shown.push_back(file + ": " + line);
+        notes->Shown.push_back(file + ": " + line);
       }
     }
-    lines.insert(lines.end(), control.drawn.begin(), control.drawn.end());
+    lines.insert(lines.end(), control.Drawn.begin(), control.Drawn.end());
   }
   if (files.size() == 1 && !controlled) {
     if (jg.OpenTempFile(util::FromUtf8(files[0]))) return true;
@@ -102,7 +102,7 @@ bool ReadDrawing(const std::vector<std::string>& files, TJGdata& jg, std::string
   }
   if (!ReadLines(lines, jg, error)) return false;
   if (notes != nullptr && !deletedPieces.empty()) {
-    return MarkDeleted(lines, deletedPieces, jg.EntN, notes->deleted, error);
+    return MarkDeleted(lines, deletedPieces, jg.EntN, notes->Deleted, error);
   }
   return true;
 }
@@ -112,8 +112,8 @@ bool AppendToDrawing(const std::string& drawing, const std::vector<std::u16strin
   std::u16string path = util::FromUtf8(drawing);
   if (util::FileIsPresent(path)) {
     util::LoadedText text = util::LoadTextFile(path);
-    if (!text.ok) return false;
-    all = std::move(text.lines);
+    if (!text.Ok) return false;
+    all = std::move(text.Lines);
   }
   all.insert(all.end(), lines.begin(), lines.end());
   return util::SaveTextFile(path, all, true);

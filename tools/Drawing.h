@@ -14,11 +14,11 @@ namespace hostsim {
 struct DrawingNotes {
   /// Arrival positions of the entities the host deleted ("hd" in a later answer): the
   /// selection of the host's file before it. Empty when nothing was deleted.
-  std::vector<bool> deleted;
+  std::vector<bool> Deleted;
   /// What the host would have shown: 未実行, messages, deletions, one line each.
-  std::vector<std::string> shown;
+  std::vector<std::string> Shown;
   /// The last answer was 未実行 (it still starts with "hq"): the host labels its drawing so.
-  bool notExecuted = false;
+  bool NotExecuted = false;
 };
 
 /// Reads the files in order into jg as if they were one exchange file, so that an environment

@@ -179,8 +179,8 @@ bool ListDrawing(const std::vector<std::string>& files, std::vector<std::string>
   TJGdata jg;
   DrawingNotes notes;
   if (!ReadDrawing(files, jg, error, &notes)) return false;
-  if (shown != nullptr) *shown = notes.shown;
-  list = DrawingList(jg, notes.deleted);
+  if (shown != nullptr) *shown = notes.Shown;
+  list = DrawingList(jg, notes.Deleted);
   return true;
 }
 

@@ -101,7 +101,7 @@ void EmitHostFile(TJGdata& jg, const HostEnvironment& env, const HostFileShape& 
   jg.SendMem(u"hq");
   jg.SendMem(u"hk " + util::FloatToText(env.Axis));
   jg.SendMem(NumberList(u"hs", scales.data(), 16));
-  if (shape.paperSize) {
+  if (shape.PaperSize) {
     jg.SendMem(u"hzs " + util::FloatToText(env.PaperWidth) + u" " +
                util::FloatToText(env.PaperHeight));
   }
@@ -119,32 +119,32 @@ void EmitHostFile(TJGdata& jg, const HostEnvironment& env, const HostFileShape& 
   // Without a range to select ("#h0", "#h4") the host was seen writing "hn 0 0 0 0". For the
   // range selections nothing of the host itself was seen; the published examples give the
   // indicated point as both corners, which is kept there.
-  const bool noRange = shape.selectionKind == 0 || shape.selectionKind == 4;
+  const bool noRange = shape.SelectionKind == 0 || shape.SelectionKind == 4;
   jg.AreaX1 = jg.AreaX2 = noRange ? 0.0 : env.PointX;
   jg.AreaY1 = jg.AreaY2 = noRange ? 0.0 : env.PointY;
   jg.S_Area();
-  for (std::size_t k = 0; k < shape.points.size(); ++k) {
+  for (std::size_t k = 0; k < shape.Points.size(); ++k) {
     double x = 0.0, y = 0.0;
     IndicatedPoint(env, k, x, y);
-    jg.SendMem(u"hp" + util::IntToText(shape.points[k]) + kPointTagGap + util::FloatToText(x) +
+    jg.SendMem(u"hp" + util::IntToText(shape.Points[k]) + kPointTagGap + util::FloatToText(x) +
                u" " + util::FloatToText(y));
   }
   // The attributes in force, written the way a tool writes them: the first call of each state
   // command after S_Init always writes its line.
-  jg.WidF = shape.widths;
+  jg.WidF = shape.Widths;
   jg.S_LGrp(env.LGrp);
   jg.S_Lay(env.Lay);
   jg.S_Col(env.Col, 0);
   jg.S_Ltp(env.Ltp, 0);
   jg.S_Wid(env.Wid);
   jg.S_Mjs(env.Mjs, env.FreeW, env.FreeH, env.FreeD, env.FreeC, 0);
-  if (shape.fontRecord) jg.S_Font(env.Font);
+  if (shape.FontRecord) jg.S_Font(env.Font);
   for (std::size_t k = 0; k < static_cast<std::size_t>(jg.t_MemN); ++k) {
     jg.t_Mem[k] = AsHostWritesLayer(jg.t_Mem[k]);
     if (env.RuntimeExponents) jg.t_Mem[k] = WithRuntimeExponents(jg.t_Mem[k]);
   }
   jg.SendMem(u"#");
-  for (const std::u16string& line : shape.selection) jg.SendMem(line);
+  for (const std::u16string& line : shape.Selection) jg.SendMem(line);
   jg.MojiCode = env.Utf8;
 }
 
@@ -166,8 +166,8 @@ using CountedValue =
                        std::function<void(const std::string&)> apply)>;
 
 /// The points, the axis, the layer groups' scales and the paper.
-void AddDrawingOptions(const CountedValue& Value, HostEnvironment& env) {
-  Value("--point", "X,Y", "indicated point 1 (default 0,0); again for points 2, 3, …",
+void AddDrawingOptions(const CountedValue& value, HostEnvironment& env) {
+  value("--point", "X,Y", "indicated point 1 (default 0,0); again for points 2, 3, …",
         [&env](const std::string& v) {
           std::vector<double> xy = ReadNumbers("--point", v, 2);
           if (env.PointsGiven++ == 0) {
@@ -177,23 +177,23 @@ void AddDrawingOptions(const CountedValue& Value, HostEnvironment& env) {
             env.MorePoints.push_back({xy[0], xy[1]});
           }
         });
-  Value("--axis", "DEG", "axis angle in degrees (default 0)",
+  value("--axis", "DEG", "axis angle in degrees (default 0)",
         [&env](const std::string& v) { env.Axis = ReadNumber("--axis", v); });
-  Value("--group", "G", "current layer group 0 to 15 (default 0)",
+  value("--group", "G", "current layer group 0 to 15 (default 0)",
         [&env](const std::string& v) { env.LGrp = ReadInt("--group", v, 0, 15); });
-  Value("--scale", "S", "scale of the current layer group (default 100, i.e. 1:100)",
+  value("--scale", "S", "scale of the current layer group (default 100, i.e. 1:100)",
         [&env](const std::string& v) {
           env.Scale = ReadNumber("--scale", v);
           if (env.Scale <= 0.0) ThrowUsage("--scale", "takes a number above 0, not '" + v + "'");
         });
-  Value("--scales", "S0,..,S15", "scales of all 16 layer groups", [&env](const std::string& v) {
+  value("--scales", "S0,..,S15", "scales of all 16 layer groups", [&env](const std::string& v) {
     std::vector<double> s = ReadNumbers("--scales", v, 16);
     for (std::size_t g = 0; g < 16; ++g) {
       if (s[g] <= 0.0) ThrowUsage("--scales", "takes 16 numbers above 0, not '" + v + "'");
       env.Scales[g] = s[g];
     }
   });
-  Value("--paper", "W,H", "paper size in mm (default 420,297), written for a BAT with REM #zs",
+  value("--paper", "W,H", "paper size in mm (default 420,297), written for a BAT with REM #zs",
         [&env](const std::string& v) {
           std::vector<double> wh = ReadNumbers("--paper", v, 2);
           env.PaperWidth = wh[0];
@@ -202,10 +202,10 @@ void AddDrawingOptions(const CountedValue& Value, HostEnvironment& env) {
 }
 
 /// The attributes in force: layer, colour, line type, width, text type, font.
-void AddAttributeOptions(const CountedValue& Value, HostEnvironment& env) {
-  Value("--layer", "L", "current layer 0 to 15 (default 0)",
+void AddAttributeOptions(const CountedValue& value, HostEnvironment& env) {
+  value("--layer", "L", "current layer 0 to 15 (default 0)",
         [&env](const std::string& v) { env.Lay = ReadInt("--layer", v, 0, 15); });
-  Value("--colour", "N", "current colour: pen 1 to 9 or extended 101 to 116 (default 2)",
+  value("--colour", "N", "current colour: pen 1 to 9 or extended 101 to 116 (default 2)",
         [&env](const std::string& v) {
           int col = ReadInt("--colour", v, 1, 116);
           if (!IsHostColour(col)) {
@@ -213,13 +213,13 @@ void AddAttributeOptions(const CountedValue& Value, HostEnvironment& env) {
           }
           env.Col = col;
         });
-  Value("--line-type", "N", "current line type 1 to 99 (default 1)",
+  value("--line-type", "N", "current line type 1 to 99 (default 1)",
         [&env](const std::string& v) { env.Ltp = ReadInt("--line-type", v, 1, 99); });
-  Value("--width", "N", "current line width 0 to 30000 (default 0)",
+  value("--width", "N", "current line width 0 to 30000 (default 0)",
         [&env](const std::string& v) { env.Wid = ReadInt("--width", v, 0, 30000); });
-  Value("--text-type", "N", "current text type 1 to 10, 0 for --free-text (default 3)",
+  value("--text-type", "N", "current text type 1 to 10, 0 for --free-text (default 3)",
         [&env](const std::string& v) { env.Mjs = ReadInt("--text-type", v, 0, 10); });
-  Value("--free-text", "W,H,D,C",
+  value("--free-text", "W,H,D,C",
         "current text type is the free size: width, height, spacing (mm), colour",
         [&env](const std::string& v) {
           std::vector<double> f = ReadNumbers("--free-text", v, 4);
@@ -238,20 +238,20 @@ void AddAttributeOptions(const CountedValue& Value, HostEnvironment& env) {
 }
 
 /// The ten text types' sizes and colours.
-void AddTextTypeOptions(const CountedValue& Value, HostEnvironment& env) {
-  Value("--text-widths", "W1,..,W10", "character widths of text types 1 to 10 (mm)",
+void AddTextTypeOptions(const CountedValue& value, HostEnvironment& env) {
+  value("--text-widths", "W1,..,W10", "character widths of text types 1 to 10 (mm)",
         [&env](const std::string& v) {
           SetTextTypeField(env, "--text-widths", v, &TJwwMojisyu::MjsW);
         });
-  Value("--text-heights", "H1,..,H10", "character heights of text types 1 to 10 (mm)",
+  value("--text-heights", "H1,..,H10", "character heights of text types 1 to 10 (mm)",
         [&env](const std::string& v) {
           SetTextTypeField(env, "--text-heights", v, &TJwwMojisyu::MjsH);
         });
-  Value("--text-spacings", "D1,..,D10", "character spacings of text types 1 to 10 (mm)",
+  value("--text-spacings", "D1,..,D10", "character spacings of text types 1 to 10 (mm)",
         [&env](const std::string& v) {
           SetTextTypeField(env, "--text-spacings", v, &TJwwMojisyu::MjsD);
         });
-  Value(
+  value(
       "--text-colours", "C1,..,C10", "colours of text types 1 to 10", [&env](const std::string& v) {
         std::vector<double> c = ReadNumbers("--text-colours", v, 10);
         for (std::size_t k = 0; k < 10; ++k) {
@@ -261,7 +261,7 @@ void AddTextTypeOptions(const CountedValue& Value, HostEnvironment& env) {
           env.TextTypes[k + 1].MjsC = static_cast<int>(c[k]);
         }
       });
-  Value("--font", "NAME", "current font; angle brackets are added when missing",
+  value("--font", "NAME", "current font; angle brackets are added when missing",
         [&env](const std::string& v) {
           std::u16string name = util::FromUtf8(v);
           if (name.empty()) ThrowUsage("--font", "takes a font name, not an empty text");
@@ -274,7 +274,7 @@ void AddTextTypeOptions(const CountedValue& Value, HostEnvironment& env) {
 
 void AddEnvironmentOptions(OptionParser& parser, HostEnvironment& env) {
   // Every option also counts itself, so that a caller can tell whether any was given.
-  CountedValue Value = [&parser, &env](const std::string& name, const std::string& metavar,
+  CountedValue value = [&parser, &env](const std::string& name, const std::string& metavar,
                                        const std::string& help,
                                        std::function<void(const std::string&)> apply) {
     parser.Value(name, metavar, help, [&env, apply](const std::string& v) {
@@ -282,9 +282,9 @@ void AddEnvironmentOptions(OptionParser& parser, HostEnvironment& env) {
       apply(v);
     });
   };
-  AddDrawingOptions(Value, env);
-  AddAttributeOptions(Value, env);
-  AddTextTypeOptions(Value, env);
+  AddDrawingOptions(value, env);
+  AddAttributeOptions(value, env);
+  AddTextTypeOptions(value, env);
   parser.Flag("--utf8", "write UTF-8 with a byte-order mark (default: code page 932)", [&env] {
     ++env.OptionsGiven;
     env.Utf8 = true;
@@ -327,22 +327,22 @@ std::u16string AsHostWritesIt(const std::u16string& line, const std::u16string& 
 
 HostFileShape ShapeFor(const BatRequest& request, const std::vector<std::u16string>& selection) {
   HostFileShape shape;
-  shape.points = request.points;
-  shape.selectionKind = request.selection;
-  shape.paperSize = request.paperSize;
-  shape.widths = request.widths;
-  shape.fontRecord = request.windowsFormat;
-  if (request.selection == 0) return shape;
+  shape.Points = request.Points;
+  shape.SelectionKind = request.Selection;
+  shape.PaperSize = request.PaperSize;
+  shape.Widths = request.Widths;
+  shape.FontRecord = request.WindowsFormat;
+  if (request.Selection == 0) return shape;
   for (const std::u16string& line : selection) {
     std::u16string tag = Tag(line);
     bool attribute = tag.size() == 2 && tag[0] == u'z' && tag[1] >= u'1' && tag[1] <= u'5';
-    if ((StartsWith(tag, u"lw") && !request.widths) || (attribute && !request.attributes) ||
-        (StartsWith(tag, u"cc") && !request.basePoints) ||
+    if ((StartsWith(tag, u"lw") && !request.Widths) || (attribute && !request.Attributes) ||
+        (StartsWith(tag, u"cc") && !request.BasePoints) ||
         (StartsWith(tag, u"cn") && line.find(u"cn\"$") != std::u16string::npos &&
-         !request.windowsFormat)) {
+         !request.WindowsFormat)) {
       continue;
     }
-    shape.selection.push_back(AsHostWritesIt(line, tag));
+    shape.Selection.push_back(AsHostWritesIt(line, tag));
   }
   return shape;
 }

@@ -52,16 +52,16 @@ void AddEnvironmentOptions(OptionParser& parser, HostEnvironment& env);
 
 /// Which records the host writes, as a BAT's directives decide; the default is qv42's BAT.
 struct HostFileShape {
-  std::vector<int> points{1};  ///< "hp<n>" for these numbers; the k-th takes the k-th --point
+  std::vector<int> Points{1};  ///< "hp<n>" for these numbers; the k-th takes the k-th --point
   /// The kind of selection ("#h0" … "#h4"): without a range to select ("#h0", "#h4") the host
   /// writes "hn 0 0 0 0".
-  int selectionKind = 0;
-  bool paperSize = false;  ///< "hzs" ("#zs")
-  bool widths = true;      ///< "lw" ("#zw")
-  bool fontRecord = true;  ///< "cn\"$<…>" (the Windows format, "#jww")
+  int SelectionKind = 0;
+  bool PaperSize = false;  ///< "hzs" ("#zs")
+  bool Widths = true;      ///< "lw" ("#zw")
+  bool FontRecord = true;  ///< "cn\"$<…>" (the Windows format, "#jww")
   /// The selected entities as host records, written after the "#" line (bare lines with the
   /// one leading blank the host gives them).
-  std::vector<std::u16string> selection;
+  std::vector<std::u16string> Selection;
 };
 
 struct BatRequest;

@@ -39,7 +39,7 @@ int HostsimMain(const std::vector<std::string>& args, std::ostream& out, std::os
     if (command == "render") return RenderCommand(rest, out, err);
     if (command == "test") return TestCommand(rest, out, err);
   } catch (const UsageError& e) {
-    err << "hostsim " << command << ": " << e.message << "\n";
+    err << "hostsim " << command << ": " << e.Message << "\n";
     return kExitUsage;
   }
   err << "hostsim: unknown command '" << command

@@ -12,24 +12,24 @@ namespace {
 class AutoOkView : public TForm1View {
  public:
   AutoOkView(const std::string& folder, NativeOutcome& outcome)
-      : folder(util::FromUtf8(folder)), outcome(outcome) {}
+      : folder_(util::FromUtf8(folder)), outcome_(outcome) {}
 
-  std::u16string ExeFolder() override { return folder; }
+  std::u16string ExeFolder() override { return folder_; }
   void ShowPlainMessage(const std::u16string& text) override {
-    outcome.messages.push_back("qv42: " + util::ToUtf8(text));
+    outcome_.Messages.push_back("qv42: " + util::ToUtf8(text));
   }
   void ShowConfirmMessage(const std::u16string& text) override {
-    outcome.messages.push_back("確認: " + util::ToUtf8(text));
+    outcome_.Messages.push_back("確認: " + util::ToUtf8(text));
   }
   void FocusControl(TControlId) override {}
-  void Close() override { closeRequested = true; }
+  void Close() override { closeRequested_ = true; }
   void GetPosition(int& l, int& t) override {
-    l = left;
-    t = top;
+    l = left_;
+    t = top_;
   }
   void SetPosition(int l, int t) override {
-    left = l;
-    top = t;
+    left_ = l;
+    top_ = t;
   }
   void RepaintLabelM() override {}
   void ModelToControls() override {}
@@ -37,18 +37,18 @@ class AutoOkView : public TForm1View {
 
   /// The message loop's part: delivers the close event once after a handler asked for it.
   bool DeliverClose(TForm1& form) {
-    if (!closeRequested || closed) return closed;
-    closed = true;
+    if (!closeRequested_ || closed_) return closed_;
+    closed_ = true;
     form.FormClose();
     return true;
   }
 
  private:
-  std::u16string folder;
-  NativeOutcome& outcome;
-  bool closeRequested = false;
-  bool closed = false;
-  int left = 0, top = 0;
+  std::u16string folder_;
+  NativeOutcome& outcome_;
+  bool closeRequested_ = false;
+  bool closed_ = false;
+  int left_ = 0, top_ = 0;
 };
 
 }  // namespace
@@ -59,13 +59,13 @@ NativeOutcome RunNative(const std::string& folder) {
   TForm1 form(view);
   form.FormShow();
   if (view.DeliverClose(form)) return outcome;
-  outcome.opened = true;
+  outcome.Opened = true;
   form.Button1Click();
   if (!view.DeliverClose(form)) {
     form.Button2Click();
     view.DeliverClose(form);
   }
-  outcome.confirmed = form.Confirmed();
+  outcome.Confirmed = form.Confirmed();
   return outcome;
 }
 

@@ -8,10 +8,10 @@
 namespace hostsim {
 
 struct NativeOutcome {
-  bool opened = false;     ///< the dialog opened (qv41.dat held a chain)
-  bool confirmed = false;  ///< every OK check passed
+  bool Opened = false;     ///< the dialog opened (qv41.dat held a chain)
+  bool Confirmed = false;  ///< every OK check passed
   /// Every message box, in order, as "title: text" ("確認" for the confirmation kind).
-  std::vector<std::string> messages;
+  std::vector<std::string> Messages;
 };
 
 /// Runs the tool for the tool folder (ending with "/"): show, OK, and close, exactly as the

@@ -7,21 +7,21 @@
 
 namespace hostsim {
 
-OptionParser::OptionParser(std::string command) : command(std::move(command)) {}
+OptionParser::OptionParser(std::string command) : command_(std::move(command)) {}
 
 void OptionParser::Flag(const std::string& name, const std::string& help,
                         std::function<void()> apply) {
-  options.push_back({name, "", help, std::move(apply), nullptr});
+  options_.push_back({name, "", help, std::move(apply), nullptr});
 }
 
 void OptionParser::Value(const std::string& name, const std::string& metavar,
                          const std::string& help, std::function<void(const std::string&)> apply) {
-  options.push_back({name, metavar, help, nullptr, std::move(apply)});
+  options_.push_back({name, metavar, help, nullptr, std::move(apply)});
 }
 
 const OptionParser::Option* OptionParser::Find(const std::string& name) const {
-  for (const Option& option : options) {
-    if (option.name == name) return &option;
+  for (const Option& option : options_) {
+    if (option.Name == name) return &option;
   }
   return nullptr;
 }
@@ -31,7 +31,7 @@ std::vector<std::string> OptionParser::Parse(const std::vector<std::string>& arg
   // Help wins over every other mistake on the line, so that "--help" always answers.
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
-      helpRequested = true;
+      helpRequested_ = true;
       return positional;
     }
   }
@@ -57,20 +57,20 @@ std::vector<std::string> OptionParser::Parse(const std::vector<std::string>& arg
     }
     const Option* option = Find(name);
     if (option == nullptr) {
-      throw UsageError{"unknown option " + name + " (see " + command + " --help)"};
+      throw UsageError{"unknown option " + name + " (see " + command_ + " --help)"};
     }
-    if (option->flag) {
+    if (option->Flag) {
       if (hasInlineValue) throw UsageError{name + " takes no value"};
-      option->flag();
+      option->Flag();
       continue;
     }
     if (!hasInlineValue) {
       if (i + 1 >= args.size()) {
-        throw UsageError{name + " takes a value " + option->metavar};
+        throw UsageError{name + " takes a value " + option->Metavar};
       }
       value = args[++i];
     }
-    option->value(value);
+    option->Value(value);
   }
   return positional;
 }
@@ -78,17 +78,17 @@ std::vector<std::string> OptionParser::Parse(const std::vector<std::string>& arg
 std::string OptionParser::Help(const std::string& usage, const std::string& description) const {
   std::ostringstream out;
   out << "usage: " << usage << "\n\n" << description << "\n";
-  if (!options.empty()) out << "\noptions:\n";
-  for (const Option& option : options) {
-    std::string head = "  " + option.name;
-    if (!option.metavar.empty()) head += " " + option.metavar;
+  if (!options_.empty()) out << "\noptions:\n";
+  for (const Option& option : options_) {
+    std::string head = "  " + option.Name;
+    if (!option.Metavar.empty()) head += " " + option.Metavar;
     out << head;
     if (head.size() < 26) {
       out << std::string(26 - head.size(), ' ');
     } else {
       out << "\n" << std::string(26, ' ');
     }
-    out << option.help << "\n";
+    out << option.Help << "\n";
   }
   out << "  --help                  this text\n";
   return out.str();

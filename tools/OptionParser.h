@@ -17,7 +17,7 @@ constexpr int kExitFailed = 1;  ///< the work could not be done (a file, a progr
 constexpr int kExitUsage = 2;   ///< bad arguments
 
 struct UsageError {
-  std::string message;
+  std::string Message;
 };
 
 class OptionParser {
@@ -34,25 +34,25 @@ class OptionParser {
   /// Applies the options in order and returns the other arguments. "--help" or "-h" anywhere
   /// only sets HelpRequested. Throws UsageError for an unknown option or a missing value.
   std::vector<std::string> Parse(const std::vector<std::string>& args);
-  bool HelpRequested() const { return helpRequested; }
+  bool HelpRequested() const { return helpRequested_; }
 
   /// Usage line, description and one line per option.
   std::string Help(const std::string& usage, const std::string& description) const;
-  const std::string& Command() const { return command; }
+  const std::string& Command() const { return command_; }
 
  private:
   struct Option {
-    std::string name;
-    std::string metavar;  ///< empty for a flag
-    std::string help;
-    std::function<void()> flag;
-    std::function<void(const std::string&)> value;
+    std::string Name;
+    std::string Metavar;  ///< empty for a flag
+    std::string Help;
+    std::function<void()> Flag;
+    std::function<void(const std::string&)> Value;
   };
   const Option* Find(const std::string& name) const;
 
-  std::string command;
-  std::vector<Option> options;
-  bool helpRequested = false;
+  std::string command_;
+  std::vector<Option> options_;
+  bool helpRequested_ = false;
 };
 
 /// Whether text is a finite decimal number ("12", "-3.5", "+1e3", "4.5e-014"), and its value.

@@ -27,8 +27,8 @@ struct MarkerFrame {
   Style Outline, Filled;
 
   Point At(double u, double v) const {
-    return Point{Centre.x + u * std::cos(Angle) - v * std::sin(Angle),
-                 Centre.y + u * std::sin(Angle) + v * std::cos(Angle)};
+    return Point{Centre.X + u * std::cos(Angle) - v * std::sin(Angle),
+                 Centre.Y + u * std::sin(Angle) + v * std::cos(Angle)};
   }
 };
 
@@ -97,21 +97,21 @@ void DrawIntegral(SvgCanvas& canvas, const MarkerFrame& f) {
 /// other codes.
 bool DrawStrokes(SvgCanvas& canvas, const MarkerFrame& f, int code) {
   const double half = f.Half;
-  auto Stroke = [&](double u1, double v1, double u2, double v2) {
+  auto stroke = [&](double u1, double v1, double u2, double v2) {
     canvas.Line("", f.At(u1, v1), f.At(u2, v2), f.Outline);
   };
   switch (code) {
     case 10:
-      Stroke(-half, -half, half, half);
+      stroke(-half, -half, half, half);
       return true;
     case -1:
-      Stroke(-half, 0, half, 0);
-      Stroke(-half / 2, -half * 0.866, half / 2, half * 0.866);
-      Stroke(-half / 2, half * 0.866, half / 2, -half * 0.866);
+      stroke(-half, 0, half, 0);
+      stroke(-half / 2, -half * 0.866, half / 2, half * 0.866);
+      stroke(-half / 2, half * 0.866, half / 2, -half * 0.866);
       return true;
     case -4:
-      Stroke(-half, 0, half, 0);
-      Stroke(0, -half, 0, half);
+      stroke(-half, 0, half, 0);
+      stroke(0, -half, 0, half);
       return true;
     case -6:
       canvas.Polygon("",
@@ -119,8 +119,8 @@ bool DrawStrokes(SvgCanvas& canvas, const MarkerFrame& f, int code) {
                      f.Outline);
       return true;
     case -7:
-      Stroke(-half, -half, half, half);
-      Stroke(-half, half, half, -half);
+      stroke(-half, -half, half, half);
+      stroke(-half, half, half, -half);
       return true;
     default:
       return false;

@@ -23,8 +23,8 @@ HostFileShape PrepareShape(const std::string& bat, const std::string& selectionF
   if (bat.empty()) {
     // qv42's directives, with a selection when one is given.
     request = ParseBatDirectives({"jww", "cd", "zw", "1", "e"});
-    request.selection = selectionFile.empty() ? 0 : 1;
-    request.attributes = request.basePoints = true;
+    request.Selection = selectionFile.empty() ? 0 : 1;
+    request.Attributes = request.BasePoints = true;
   } else {
     std::vector<std::string> directives;
     if (!ReadBatDirectives(bat, directives)) ThrowUsage("--bat", "cannot read '" + bat + "'");
@@ -35,7 +35,7 @@ HostFileShape PrepareShape(const std::string& bat, const std::string& selectionF
   }
   std::vector<std::u16string> selection;
   if (!selectionFile.empty()) {
-    if (request.selection == 0) {
+    if (request.Selection == 0) {
       ThrowUsage("--selection", "is not taken: the BAT asks for no selection (REM #h0)");
     }
     std::string error;
@@ -51,16 +51,16 @@ HostFileShape PrepareShape(const std::string& bat, const std::string& selectionF
 /// lines".
 std::string DescribeHostFile(const HostEnvironment& env, const HostFileShape& shape) {
   std::string text = env.Utf8 ? "UTF-8" : "code page 932";
-  for (std::size_t k = 0; k < shape.points.size(); ++k) {
+  for (std::size_t k = 0; k < shape.Points.size(); ++k) {
     double x = 0.0, y = 0.0;
     IndicatedPoint(env, k, x, y);
-    text += ", hp" + std::to_string(shape.points[k]) + " " + util::ToUtf8(util::FloatToText(x)) +
+    text += ", hp" + std::to_string(shape.Points[k]) + " " + util::ToUtf8(util::FloatToText(x)) +
             "," + util::ToUtf8(util::FloatToText(y));
   }
-  if (shape.points.empty()) text += ", no point";
-  if (!shape.selection.empty()) {
-    text += ", " + std::to_string(shape.selection.size()) + " selection line" +
-            (shape.selection.size() == 1 ? "" : "s");
+  if (shape.Points.empty()) text += ", no point";
+  if (!shape.Selection.empty()) {
+    text += ", " + std::to_string(shape.Selection.size()) + " selection line" +
+            (shape.Selection.size() == 1 ? "" : "s");
   }
   return text;
 }
@@ -116,10 +116,10 @@ int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std:
   }
   HostFileShape shape;
   if (!bat.empty() || !selectionFile.empty()) shape = PrepareShape(bat, selectionFile, check, err);
-  CheckPointsGiven(env, shape.points);
+  CheckPointsGiven(env, shape.Points);
   // qv42's file alone (no --bat) serves as a drawing's header too, with point 1 at 0,0 unless
   // given; a BAT's points are never made up.
-  if (!bat.empty()) RequirePointsAskedFor(env, shape.points);
+  if (!bat.empty()) RequirePointsAskedFor(env, shape.Points);
   if (!WriteHostFile(util::FromUtf8(path), env, shape)) {
     err << "hostsim prepare: cannot write " << path << "\n";
     return kExitFailed;

@@ -24,8 +24,8 @@ constexpr auto kPollInterval = std::chrono::milliseconds(50);
 
 /// What a child reports through its pipe when it could not become the program.
 struct ExecFailure {
-  enum Step : int { kFolder, kProgram } step;
-  int error;  ///< errno
+  enum Step : int { KFolder, KProgram } Step;
+  int Error;  ///< errno
 };
 
 int DecodeStatus(int status) {
@@ -41,7 +41,7 @@ ChildProcess::~ChildProcess() { Kill(); }
 bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string& cwd,
                          const std::string& outputFile) {
   error_.clear();
-  if (argv.empty() || pid > 0) return false;
+  if (argv.empty() || pid_ > 0) return false;
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -70,12 +70,12 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string
     }
     if (in >= 0) dup2(in, 0);
     // What failed and the system's reason, for the parent to tell.
-    ExecFailure failure{ExecFailure::kFolder, 0};
+    ExecFailure failure{ExecFailure::KFolder, 0};
     if (cwd.empty() || chdir(cwd.c_str()) == 0) {
       execvp(args[0], args.data());
-      failure.step = ExecFailure::kProgram;
+      failure.Step = ExecFailure::KProgram;
     }
-    failure.error = errno;
+    failure.Error = errno;
     (void)!write(report[1], &failure, sizeof failure);
     _exit(127);
   }
@@ -84,26 +84,26 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string
   ExecFailure failure{};
   ssize_t n = read(report[0], &failure, sizeof failure);
   close(report[0]);
-  pid = child;
+  pid_ = child;
   if (n == static_cast<ssize_t>(sizeof failure)) {
     int status = 0;
     waitpid(child, &status, 0);
-    pid = -1;
-    error_ = failure.step == ExecFailure::kFolder
-                 ? "cannot enter the folder " + cwd + ": " + std::strerror(failure.error)
-                 : "cannot start " + argv[0] + ": " + std::strerror(failure.error);
+    pid_ = -1;
+    error_ = failure.Step == ExecFailure::KFolder
+                 ? "cannot enter the folder " + cwd + ": " + std::strerror(failure.Error)
+                 : "cannot start " + argv[0] + ": " + std::strerror(failure.Error);
     return false;
   }
   return true;
 }
 
 bool ChildProcess::Poll(int& exitStatus) {
-  if (pid <= 0) return true;
+  if (pid_ <= 0) return true;
   int status = 0;
-  pid_t r = waitpid(pid, &status, WNOHANG);
+  pid_t r = waitpid(pid_, &status, WNOHANG);
   if (r == 0) return false;
-  exitStatus = r == pid ? DecodeStatus(status) : -1;
-  pid = -1;
+  exitStatus = r == pid_ ? DecodeStatus(status) : -1;
+  pid_ = -1;
   return true;
 }
 
@@ -121,19 +121,19 @@ bool ChildProcess::Wait(double timeoutSeconds, int& exitStatus) {
 }
 
 void ChildProcess::Kill() {
-  if (pid <= 0) return;
-  kill(-pid, SIGTERM);
+  if (pid_ <= 0) return;
+  kill(-pid_, SIGTERM);
   int status = 0;
   for (int i = 0; i < 40; ++i) {
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-      pid = -1;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
       return;
     }
     std::this_thread::sleep_for(kPollInterval);
   }
-  kill(-pid, SIGKILL);
-  waitpid(pid, &status, 0);
-  pid = -1;
+  kill(-pid_, SIGKILL);
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
 }
 
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& cwd,
@@ -144,17 +144,17 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
   if (fd < 0) return result;
   close(fd);
   ChildProcess child;
-  result.started = child.Start(argv, cwd, name);
-  result.error = child.Error();
-  if (result.started) {
-    if (!child.Wait(timeoutSeconds, result.exitStatus)) {
-      result.timedOut = true;
+  result.Started = child.Start(argv, cwd, name);
+  result.Error = child.Error();
+  if (result.Started) {
+    if (!child.Wait(timeoutSeconds, result.ExitStatus)) {
+      result.TimedOut = true;
       child.Kill();
     }
     std::ifstream in(name, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    result.output = text.str();
+    result.Output = text.str();
   }
   std::remove(name);
   return result;

@@ -31,16 +31,16 @@ class ChildProcess {
   const std::string& Error() const { return error_; }
 
  private:
-  int pid = -1;
+  int pid_ = -1;
   std::string error_;
 };
 
 struct ProcessResult {
-  bool started = false;
-  bool timedOut = false;
-  int exitStatus = -1;
-  std::string output;  ///< standard output and errors together
-  std::string error;   ///< why it did not start (ChildProcess::Error)
+  bool Started = false;
+  bool TimedOut = false;
+  int ExitStatus = -1;
+  std::string Output;  ///< standard output and errors together
+  std::string Error;   ///< why it did not start (ChildProcess::Error)
 };
 
 /// Runs argv to its end (or kills it after timeoutSeconds) and returns what it printed.

@@ -7,9 +7,9 @@
 namespace hostsim {
 
 struct RenderRequest {
-  std::vector<std::string> files;  ///< exchange files or drawing files, read in order
-  std::string datFile;             ///< qv41.dat whose chain is drawn faintly; empty: none
-  double pixelWidth = 1200.0;
+  std::vector<std::string> Files;  ///< exchange files or drawing files, read in order
+  std::string DatFile;             ///< qv41.dat whose chain is drawn faintly; empty: none
+  double PixelWidth = 1200.0;
 };
 
 /// The SVG document of the drawing. False, with the reason in error, when an input cannot be

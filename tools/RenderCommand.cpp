@@ -35,21 +35,21 @@ bool RenderDrawing(const RenderRequest& request, std::string& svg, std::string& 
                    std::vector<std::string>* shown) {
   TJGdata jg;
   DrawingNotes notes;
-  if (!ReadDrawing(request.files, jg, error, &notes)) return false;
-  if (shown != nullptr) *shown = notes.shown;
+  if (!ReadDrawing(request.Files, jg, error, &notes)) return false;
+  if (shown != nullptr) *shown = notes.Shown;
   double mm = PictureScale(jg);
   SvgCanvas canvas;
   // The chain goes first, so that the drawing stays on top of it.
-  if (!request.datFile.empty()) {
+  if (!request.DatFile.empty()) {
     StoredChain chain;
-    if (!ReadStoredChain(request.datFile, chain, error)) return false;
+    if (!ReadStoredChain(request.DatFile, chain, error)) return false;
     DrawStoredChain(canvas, chain, mm);
   }
   canvas.BeginGroup("drawing");
-  DrawStore(canvas, jg, notes.deleted);
+  DrawStore(canvas, jg, notes.Deleted);
   canvas.EndGroup();
-  if (notes.notExecuted) canvas.CornerLabel(u"未実行");
-  svg = canvas.Document(request.pixelWidth, kMarginMm * mm);
+  if (notes.NotExecuted) canvas.CornerLabel(u"未実行");
+  svg = canvas.Document(request.PixelWidth, kMarginMm * mm);
   return true;
 }
 
@@ -63,8 +63,8 @@ bool ConvertToPng(const std::string& svgFile, const std::string& pngFile, double
                                 std::to_string(static_cast<int>(pixelWidth)), "--keep-aspect-ratio",
                                 "--output", pngFile, svgFile},
                                "", kConvertTimeout);
-  if (!r.started || r.timedOut || r.exitStatus != 0) {
-    error = "rsvg-convert failed on " + svgFile + (r.output.empty() ? "" : ": " + r.output);
+  if (!r.Started || r.TimedOut || r.ExitStatus != 0) {
+    error = "rsvg-convert failed on " + svgFile + (r.Output.empty() ? "" : ": " + r.Output);
     while (!error.empty() && error.back() == '\n') error.pop_back();
     return false;
   }
@@ -95,7 +95,7 @@ int WriteList(const RenderRequest& request, const std::string& outFile, std::ost
               std::ostream& err) {
   std::vector<std::string> list, shown;
   std::string error;
-  if (!ListDrawing(request.files, list, error, &shown)) {
+  if (!ListDrawing(request.Files, list, error, &shown)) {
     err << "hostsim render: " << error << "\n";
     return kExitFailed;
   }
@@ -128,11 +128,11 @@ int RenderCommand(const std::vector<std::string>& args, std::ostream& out, std::
   parser.Value("--png", "OUT.png", "also write a PNG through rsvg-convert",
                [&pngFile](const std::string& v) { pngFile = v; });
   parser.Value("--dat", "QV41DAT", "draw the chain stored in this qv41.dat faintly",
-               [&request](const std::string& v) { request.datFile = v; });
+               [&request](const std::string& v) { request.DatFile = v; });
   parser.Value(
       "--width", "PX", "picture width in pixels (default 1200)",
-      [&request](const std::string& v) { request.pixelWidth = ReadInt("--width", v, 16, 20000); });
-  request.files = parser.Parse(args);
+      [&request](const std::string& v) { request.PixelWidth = ReadInt("--width", v, 16, 20000); });
+  request.Files = parser.Parse(args);
   if (parser.HelpRequested()) {
     out << parser.Help(
         "hostsim render FILE... -o OUT.svg [--png OUT.png] [--dat qv41.dat] [--width PX]\n"
@@ -140,9 +140,9 @@ int RenderCommand(const std::vector<std::string>& args, std::ostream& out, std::
         kRenderHelp);
     return kExitOk;
   }
-  if (request.files.empty()) ThrowUsage("FILE", "is needed: at least one exchange file to draw");
+  if (request.Files.empty()) ThrowUsage("FILE", "is needed: at least one exchange file to draw");
   if (list) {
-    if (!pngFile.empty() || !request.datFile.empty()) {
+    if (!pngFile.empty() || !request.DatFile.empty()) {
       ThrowUsage("--list", "lists the entities only; --png and --dat are for a picture");
     }
     return WriteList(request, svgFile, out, err);
@@ -162,7 +162,7 @@ int RenderCommand(const std::vector<std::string>& args, std::ostream& out, std::
   }
   out << "wrote " << svgFile << "\n";
   if (!pngFile.empty()) {
-    if (!ConvertToPng(svgFile, pngFile, request.pixelWidth, error)) {
+    if (!ConvertToPng(svgFile, pngFile, request.PixelWidth, error)) {
       err << "hostsim render: " << error << "\n";
       return kExitFailed;
     }

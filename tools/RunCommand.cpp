@@ -26,21 +26,21 @@ namespace {
 enum class RunMode { Bat, Exe, Native };
 
 struct RunOptions {
-  HostEnvironment env;
-  RunMode mode = RunMode::Bat;
-  WineRequest wine;
-  std::string drawing, hostFile, selectionFile;
-  std::string bat;  ///< --bat: any tool's BAT; empty: qv42
-  std::string folder;
-  std::string winePrefix;  ///< --wine-prefix; empty: WINEPREFIX, else hostsim's own
-  SelectionCheck selectionCheck = SelectionCheck::Records;
+  HostEnvironment Env;
+  RunMode Mode = RunMode::Bat;
+  WineRequest Wine;
+  std::string Drawing, HostFile, SelectionFile;
+  std::string Bat;  ///< --bat: any tool's BAT; empty: qv42
+  std::string Folder;
+  std::string WinePrefix;  ///< --wine-prefix; empty: WINEPREFIX, else hostsim's own
+  SelectionCheck CheckSelection = SelectionCheck::Records;
 };
 
 /// What the run writes and starts, once the tool folder and its BAT are checked.
 struct RunPlan {
-  HostFileShape shape;  ///< what the host writes
-  std::string exe;      ///< the program the BAT starts
-  bool anyTool = false;
+  HostFileShape Shape;  ///< what the host writes
+  std::string Exe;      ///< the program the BAT starts
+  bool AnyTool = false;
 };
 
 constexpr const char* kRunHelp =
@@ -69,37 +69,37 @@ constexpr const char* kRunHelp =
     "into FOLDER, the --drawing and --screenshot files and the temporary folder.";
 
 void AddRunOptions(OptionParser& parser, RunOptions& o) {
-  AddEnvironmentOptions(parser, o.env);
+  AddEnvironmentOptions(parser, o.Env);
   parser.Value("--bat", "NAME.BAT", "run this tool's BAT from FOLDER instead of qv42's",
-               [&o](const std::string& v) { o.bat = v; });
+               [&o](const std::string& v) { o.Bat = v; });
   parser.Value("--selection", "FILE",
                "with --bat: the selected entities, as host records in UTF-8 or code page 932",
-               [&o](const std::string& v) { o.selectionFile = v; });
+               [&o](const std::string& v) { o.SelectionFile = v; });
   parser.Flag(kSelectionAsGivenOption, kSelectionAsGivenHelp,
-              [&o] { o.selectionCheck = SelectionCheck::AsGiven; });
+              [&o] { o.CheckSelection = SelectionCheck::AsGiven; });
   parser.Flag("--native", "no Wine: qv42's logic in-process, or with --bat the native build",
-              [&o] { o.mode = RunMode::Native; });
+              [&o] { o.Mode = RunMode::Native; });
   parser.Flag("--exe", "start the exe under Wine directly instead of through the BAT",
-              [&o] { o.mode = RunMode::Exe; });
+              [&o] { o.Mode = RunMode::Exe; });
   parser.Value("--host-file", "FILE",
                "use FILE, copied byte for byte, as the host's JWC_TEMP.TXT instead of writing one",
-               [&o](const std::string& v) { o.hostFile = v; });
+               [&o](const std::string& v) { o.HostFile = v; });
   parser.Value("--drawing", "FILE", "append the host's file and the answer to this drawing",
-               [&o](const std::string& v) { o.drawing = v; });
+               [&o](const std::string& v) { o.Drawing = v; });
   parser.Flag("--press-enter", "press Enter in each window of the tool (needs DISPLAY, xdotool)",
-              [&o] { o.wine.pressEnter = true; });
+              [&o] { o.Wine.PressEnter = true; });
   parser.Value("--screenshot", "FILE.png", "with --press-enter: a picture of the first window",
-               [&o](const std::string& v) { o.wine.screenshot = v; });
+               [&o](const std::string& v) { o.Wine.Screenshot = v; });
   parser.Value("--timeout", "SECONDS", "end the tool after this long (default 600)",
                [&o](const std::string& v) {
-                 o.wine.timeoutSeconds = ReadNumber("--timeout", v);
-                 if (o.wine.timeoutSeconds <= 0.0) {
+                 o.Wine.TimeoutSeconds = ReadNumber("--timeout", v);
+                 if (o.Wine.TimeoutSeconds <= 0.0) {
                    ThrowUsage("--timeout", "takes a number of seconds above 0, not '" + v + "'");
                  }
                });
   parser.Value("--wine-prefix", "DIR",
                "the Wine prefix to run in (default $WINEPREFIX, else hostsim's own)",
-               [&o](const std::string& v) { o.winePrefix = v; });
+               [&o](const std::string& v) { o.WinePrefix = v; });
 }
 
 /// Reads the command line; false when only the help was asked for (and printed).
@@ -115,19 +115,19 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& o, std::o
     ThrowUsage("FOLDER", positional.empty() ? "is needed: the tool folder to run in"
                                             : "is one folder; unexpected '" + positional[1] + "'");
   }
-  if (!o.wine.screenshot.empty() && !o.wine.pressEnter) {
+  if (!o.Wine.Screenshot.empty() && !o.Wine.PressEnter) {
     ThrowUsage("--screenshot", "is taken only together with --press-enter");
   }
-  if (o.mode == RunMode::Native && (o.wine.pressEnter || !o.wine.screenshot.empty())) {
+  if (o.Mode == RunMode::Native && (o.Wine.PressEnter || !o.Wine.Screenshot.empty())) {
     ThrowUsage("--press-enter", "is for the Wine run; --native presses OK itself");
   }
-  if (!o.hostFile.empty() && (o.env.OptionsGiven > 0 || !o.selectionFile.empty())) {
+  if (!o.HostFile.empty() && (o.Env.OptionsGiven > 0 || !o.SelectionFile.empty())) {
     ThrowUsage("--host-file", "replaces the environment options; give one or the other");
   }
-  if (!o.selectionFile.empty() && o.bat.empty()) {
+  if (!o.SelectionFile.empty() && o.Bat.empty()) {
     ThrowUsage("--selection", "is for a tool run with --bat; qv42 takes no selection");
   }
-  o.folder = RequireFolder(positional[0]);
+  o.Folder = RequireFolder(positional[0]);
   return true;
 }
 
@@ -138,27 +138,27 @@ bool HasDisplay() {
 
 /// qv42's BAT, its exe and the screen its dialog needs, checked as before any tool of its own.
 int CheckQv42(const RunOptions& o, RunPlan& plan, std::ostream& err) {
-  plan.exe = "qv42.exe";
-  if (o.hostFile.empty()) CheckPointsGiven(o.env, plan.shape.points);
-  if (o.mode == RunMode::Bat) {
+  plan.Exe = "qv42.exe";
+  if (o.HostFile.empty()) CheckPointsGiven(o.Env, plan.Shape.Points);
+  if (o.Mode == RunMode::Bat) {
     std::vector<std::string> directives;
-    if (!ReadBatDirectives(o.folder + "qv42.bat", directives)) {
-      err << "hostsim run: no qv42.bat in " << o.folder << "\n";
+    if (!ReadBatDirectives(o.Folder + "qv42.bat", directives)) {
+      err << "hostsim run: no qv42.bat in " << o.Folder << "\n";
       return kExitFailed;
     }
     bool fatal = false;
     for (const std::string& problem : CheckBatDirectives(directives, fatal)) {
       err << "hostsim run: qv42.bat: " << problem << "\n";
     }
-    for (const std::string& warning : CheckPrompts(ReadPointPrompts(o.folder + "qv42.bat"))) {
+    for (const std::string& warning : CheckPrompts(ReadPointPrompts(o.Folder + "qv42.bat"))) {
       err << "hostsim run: qv42.bat: " << warning << "\n";
     }
     if (fatal) return kExitFailed;
   }
-  if (o.hostFile.empty()) RequirePointsAskedFor(o.env, plan.shape.points);
-  if (o.mode == RunMode::Native) return kExitOk;
-  if (!util::FileIsPresent(util::FromUtf8(o.folder + plan.exe))) {
-    err << "hostsim run: no qv42.exe in " << o.folder << "\n";
+  if (o.HostFile.empty()) RequirePointsAskedFor(o.Env, plan.Shape.Points);
+  if (o.Mode == RunMode::Native) return kExitOk;
+  if (!util::FileIsPresent(util::FromUtf8(o.Folder + plan.Exe))) {
+    err << "hostsim run: no qv42.exe in " << o.Folder << "\n";
     return kExitFailed;
   }
   if (!HasDisplay()) {
@@ -171,53 +171,53 @@ int CheckQv42(const RunOptions& o, RunPlan& plan, std::ostream& err) {
 
 /// Any tool's BAT: its directives say what the host writes; its program line what runs.
 int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ostream& err) {
-  plan.anyTool = true;
-  const std::string where = "hostsim run: " + o.bat + ": ";
+  plan.AnyTool = true;
+  const std::string where = "hostsim run: " + o.Bat + ": ";
   std::vector<std::string> directives;
-  if (!ReadBatDirectives(o.folder + o.bat, directives)) {
-    err << "hostsim run: no " << o.bat << " in " << o.folder << "\n";
+  if (!ReadBatDirectives(o.Folder + o.Bat, directives)) {
+    err << "hostsim run: no " << o.Bat << " in " << o.Folder << "\n";
     return kExitFailed;
   }
   BatRequest request = ParseBatDirectives(directives);
   bool fatal = false;
   for (const std::string& problem : CheckBatRequest(request, fatal))
     err << where << problem << "\n";
-  for (const std::string& warning : CheckPrompts(ReadPointPrompts(o.folder + o.bat))) {
+  for (const std::string& warning : CheckPrompts(ReadPointPrompts(o.Folder + o.Bat))) {
     err << where << warning << "\n";
   }
-  for (const std::string& note : request.notes) out << "note: " << note << "\n";
+  for (const std::string& note : request.Notes) out << "note: " << note << "\n";
   if (fatal) return kExitFailed;
-  if (o.hostFile.empty()) {
-    CheckPointsGiven(o.env, request.points);
-    RequirePointsAskedFor(o.env, request.points);
+  if (o.HostFile.empty()) {
+    CheckPointsGiven(o.Env, request.Points);
+    RequirePointsAskedFor(o.Env, request.Points);
   }
   std::vector<std::u16string> selection;
-  if (!o.selectionFile.empty()) {
-    if (request.selection == 0) {
+  if (!o.SelectionFile.empty()) {
+    if (request.Selection == 0) {
       ThrowUsage("--selection", "is not taken: the BAT asks for no selection (REM #h0)");
     }
     std::string error;
-    if (!ReadSelectionFile(o.selectionFile, selection, error, o.selectionCheck)) {
+    if (!ReadSelectionFile(o.SelectionFile, selection, error, o.CheckSelection)) {
       err << "hostsim run: " << error << "\n";
       return kExitFailed;
     }
-  } else if (request.selection != 0 && o.hostFile.empty()) {
-    out << "note: the BAT asks for a selection (REM #h" << request.selection
+  } else if (request.Selection != 0 && o.HostFile.empty()) {
+    out << "note: the BAT asks for a selection (REM #h" << request.Selection
         << ") and no --selection was given: nothing is selected\n";
   }
-  plan.shape = ShapeFor(request, selection);
-  BatProgram program = ReadBatProgram(o.folder + o.bat);
-  if (program.exe.empty()) {
+  plan.Shape = ShapeFor(request, selection);
+  BatProgram program = ReadBatProgram(o.Folder + o.Bat);
+  if (program.Exe.empty()) {
     err << where << "no line starts a program (….exe)\n";
     return kExitFailed;
   }
-  if (!program.waits) {
+  if (!program.Waits) {
     err << where << "the program line does not wait (start without /wait): the host would "
         << "read \"hq\" back before the tool has answered\n";
   }
-  plan.exe = program.exe;
-  if (o.mode != RunMode::Native && !FolderHoldsFile(o.folder, plan.exe)) {
-    err << "hostsim run: no " << plan.exe << " in " << o.folder << " (the program " << o.bat
+  plan.Exe = program.Exe;
+  if (o.Mode != RunMode::Native && !FolderHoldsFile(o.Folder, plan.Exe)) {
+    err << "hostsim run: no " << plan.Exe << " in " << o.Folder << " (the program " << o.Bat
         << " starts)\n";
     return kExitFailed;
   }
@@ -227,74 +227,74 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
 /// Writes the host's side of the exchange file; hostLines receives what went into it.
 int WriteHostSide(const RunOptions& o, const RunPlan& plan, std::vector<std::u16string>& hostLines,
                   std::ostream& err) {
-  std::string tempFile = TempFilePath(o.folder);
-  if (o.hostFile.empty()) {
-    hostLines = HostFileLines(o.env, plan.shape);
-    if (!WriteHostFile(util::FromUtf8(tempFile), o.env, plan.shape)) {
+  std::string tempFile = TempFilePath(o.Folder);
+  if (o.HostFile.empty()) {
+    hostLines = HostFileLines(o.Env, plan.Shape);
+    if (!WriteHostFile(util::FromUtf8(tempFile), o.Env, plan.Shape)) {
       err << "hostsim run: cannot write " << tempFile << "\n";
       return kExitFailed;
     }
     return kExitOk;
   }
-  util::LoadedText recorded = util::LoadTextFile(util::FromUtf8(o.hostFile));
+  util::LoadedText recorded = util::LoadTextFile(util::FromUtf8(o.HostFile));
   std::error_code ec;
-  if (!recorded.ok ||
-      !std::filesystem::copy_file(o.hostFile, tempFile,
+  if (!recorded.Ok ||
+      !std::filesystem::copy_file(o.HostFile, tempFile,
                                   std::filesystem::copy_options::overwrite_existing, ec)) {
-    err << "hostsim run: cannot copy " << o.hostFile << " to " << tempFile << "\n";
+    err << "hostsim run: cannot copy " << o.HostFile << " to " << tempFile << "\n";
     return kExitFailed;
   }
-  hostLines = std::move(recorded.lines);
+  hostLines = std::move(recorded.Lines);
   return kExitOk;
 }
 
 /// The native build of a tool: the BAT's program without ".exe", run in the tool folder.
 int RunNativeProgram(const RunOptions& o, const RunPlan& plan, std::ostream& err) {
-  std::string stem = plan.exe.substr(0, plan.exe.size() - 4);
-  std::string program = o.folder + stem;
+  std::string stem = plan.Exe.substr(0, plan.Exe.size() - 4);
+  std::string program = o.Folder + stem;
   if (!util::FileIsPresent(util::FromUtf8(program))) {
-    err << "hostsim run: no " << stem << " in " << o.folder << " (the native build of " << plan.exe
+    err << "hostsim run: no " << stem << " in " << o.Folder << " (the native build of " << plan.Exe
         << ")\n";
     return kExitFailed;
   }
-  ProcessResult r = RunProcess({program}, o.folder, o.wine.timeoutSeconds);
-  if (!r.started || r.timedOut) {
-    err << "hostsim run: " << (r.started ? program + " did not end in time" : r.error) << "\n";
+  ProcessResult r = RunProcess({program}, o.Folder, o.Wine.TimeoutSeconds);
+  if (!r.Started || r.TimedOut) {
+    err << "hostsim run: " << (r.Started ? program + " did not end in time" : r.Error) << "\n";
     return kExitFailed;
   }
-  if (!r.output.empty()) err << stem << ": " << r.output << (r.output.back() == '\n' ? "" : "\n");
+  if (!r.Output.empty()) err << stem << ": " << r.Output << (r.Output.back() == '\n' ? "" : "\n");
   return kExitOk;
 }
 
 int RunUnderWineAndReport(RunOptions& o, const RunPlan& plan, std::ostream& out,
                           std::ostream& err) {
-  o.wine.folder = o.folder;
-  o.wine.viaBat = o.mode == RunMode::Bat;
-  o.wine.bat = plan.anyTool ? o.bat : "qv42.bat";
-  o.wine.exe = plan.exe;
-  if (plan.anyTool && !HasDisplay()) {
+  o.Wine.Folder = o.Folder;
+  o.Wine.ViaBat = o.Mode == RunMode::Bat;
+  o.Wine.Bat = plan.AnyTool ? o.Bat : "qv42.bat";
+  o.Wine.Exe = plan.Exe;
+  if (plan.AnyTool && !HasDisplay()) {
     out << "note: DISPLAY is not set: the tool runs without a screen, so a window it opens "
            "cannot appear (give it one, e.g. from Xvfb, if it has a window)\n";
   }
   std::string error;
-  o.wine.prefix = ChooseWinePrefix(o.winePrefix, error);
-  if (o.wine.prefix.empty()) {
+  o.Wine.Prefix = ChooseWinePrefix(o.WinePrefix, error);
+  if (o.Wine.Prefix.empty()) {
     err << "hostsim run: " << error << "\n";
     return kExitFailed;
   }
-  out << "note: under Wine in the prefix " << o.wine.prefix << "\n";
-  WineOutcome result = RunUnderWine(o.wine);
-  if (!result.started || result.timedOut || !result.error.empty()) {
-    err << "hostsim run: " << result.error << "\n";
+  out << "note: under Wine in the prefix " << o.Wine.Prefix << "\n";
+  WineOutcome result = RunUnderWine(o.Wine);
+  if (!result.Started || result.TimedOut || !result.Error.empty()) {
+    err << "hostsim run: " << result.Error << "\n";
     return kExitFailed;
   }
-  if (o.wine.pressEnter) {
-    out << "pressed Enter in " << result.windowsSeen << " window"
-        << (result.windowsSeen == 1 ? "" : "s") << " of the tool\n";
+  if (o.Wine.PressEnter) {
+    out << "pressed Enter in " << result.WindowsSeen << " window"
+        << (result.WindowsSeen == 1 ? "" : "s") << " of the tool\n";
   }
-  if (!o.wine.screenshot.empty()) {
-    if (result.screenshotTaken) {
-      out << "wrote " << o.wine.screenshot << "\n";
+  if (!o.Wine.Screenshot.empty()) {
+    if (result.ScreenshotTaken) {
+      out << "wrote " << o.Wine.Screenshot << "\n";
     } else {
       err << "hostsim run: no picture of the dialog could be taken\n";
     }
@@ -303,20 +303,20 @@ int RunUnderWineAndReport(RunOptions& o, const RunPlan& plan, std::ostream& out,
 }
 
 int StartTool(RunOptions& o, const RunPlan& plan, std::ostream& out, std::ostream& err) {
-  if (o.mode != RunMode::Native) return RunUnderWineAndReport(o, plan, out, err);
-  if (plan.anyTool) return RunNativeProgram(o, plan, err);
-  NativeOutcome native = RunNative(o.folder);
-  for (const std::string& message : native.messages) out << "message box: " << message << "\n";
-  if (native.opened && !native.confirmed) out << "an OK check failed: the run was cancelled\n";
+  if (o.Mode != RunMode::Native) return RunUnderWineAndReport(o, plan, out, err);
+  if (plan.AnyTool) return RunNativeProgram(o, plan, err);
+  NativeOutcome native = RunNative(o.Folder);
+  for (const std::string& message : native.Messages) out << "message box: " << message << "\n";
+  if (native.Opened && !native.Confirmed) out << "an OK check failed: the run was cancelled\n";
   return kExitOk;
 }
 
 /// What the entities of an answer are, e.g. "5 lines, 1 text, 2 markers".
 std::string DescribeAnswer(const TJGdata& jg) {
   struct Kind {
-    int count;
-    const char* one;
-    const char* many;
+    int Count;
+    const char* One;
+    const char* Many;
   };
   const Kind kinds[] = {
       {jg.EntLineN, "line", "lines"},
@@ -333,9 +333,9 @@ std::string DescribeAnswer(const TJGdata& jg) {
   };
   std::string text;
   for (const Kind& k : kinds) {
-    if (k.count == 0) continue;
-    text += (text.empty() ? "" : ", ") + std::to_string(k.count) + " " +
-            (k.count == 1 ? k.one : k.many);
+    if (k.Count == 0) continue;
+    text += (text.empty() ? "" : ", ") + std::to_string(k.Count) + " " +
+            (k.Count == 1 ? k.One : k.Many);
   }
   return text.empty() ? "nothing to draw" : text;
 }
@@ -346,26 +346,26 @@ std::vector<std::u16string> DrawingLines(const RunOptions& o, const RunPlan& pla
                                          const std::vector<std::u16string>& hostLines,
                                          const AnswerControl& control) {
   std::vector<std::u16string> lines = hostLines;
-  if (control.deleteSelection && plan.anyTool && o.hostFile.empty()) {
-    HostFileShape header = plan.shape;
-    header.selection.clear();
-    lines = HostFileLines(o.env, header);
+  if (control.DeleteSelection && plan.AnyTool && o.HostFile.empty()) {
+    HostFileShape header = plan.Shape;
+    header.Selection.clear();
+    lines = HostFileLines(o.Env, header);
   }
-  lines.insert(lines.end(), control.drawn.begin(), control.drawn.end());
+  lines.insert(lines.end(), control.Drawn.begin(), control.Drawn.end());
   return lines;
 }
 
 /// Reads the answer back as the host does and reports it.
 int ReadAnswer(const RunOptions& o, const RunPlan& plan,
                const std::vector<std::u16string>& hostLines, std::ostream& out, std::ostream& err) {
-  std::string tempFile = TempFilePath(o.folder);
+  std::string tempFile = TempFilePath(o.Folder);
   util::LoadedText answer = util::LoadTextFile(util::FromUtf8(tempFile));
-  if (!answer.ok) {
+  if (!answer.Ok) {
     err << "hostsim run: 未実行: the tool left no " << tempFile << "\n";
     return kExitFailed;
   }
-  AnswerControl control = ReadAnswerControl(answer.lines);
-  if (control.notExecuted) {
+  AnswerControl control = ReadAnswerControl(answer.Lines);
+  if (control.NotExecuted) {
     out << "未実行: " << tempFile << " still starts with \"hq\": the tool drew nothing\n";
     return kExitFailed;
   }
@@ -373,17 +373,17 @@ int ReadAnswer(const RunOptions& o, const RunPlan& plan,
   TJGdata jg;
   std::string error;
   ReadDrawing({tempFile}, jg, error);
-  out << "answer: " << answer.lines.size() << " lines ("
-      << (answer.encoding == util::TextEncoding::Utf8Bom ? "UTF-8" : "code page 932")
+  out << "answer: " << answer.Lines.size() << " lines ("
+      << (answer.Encoding == util::TextEncoding::Utf8Bom ? "UTF-8" : "code page 932")
       << "), drawn: " << DescribeAnswer(jg) << "\n";
-  if (!o.drawing.empty()) {
-    if (!AppendToDrawing(o.drawing, DrawingLines(o, plan, hostLines, control))) {
-      err << "hostsim run: cannot write the drawing " << o.drawing << "\n";
+  if (!o.Drawing.empty()) {
+    if (!AppendToDrawing(o.Drawing, DrawingLines(o, plan, hostLines, control))) {
+      err << "hostsim run: cannot write the drawing " << o.Drawing << "\n";
       return kExitFailed;
     }
-    out << "added to " << o.drawing << "\n";
+    out << "added to " << o.Drawing << "\n";
   }
-  return control.errors.empty() ? kExitOk : kExitFailed;
+  return control.Errors.empty() ? kExitOk : kExitFailed;
 }
 
 }  // namespace
@@ -392,7 +392,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   RunOptions o;
   if (!ParseRunOptions(args, o, out)) return kExitOk;
   RunPlan plan;
-  int status = o.bat.empty() ? CheckQv42(o, plan, err) : CheckAnyTool(o, plan, out, err);
+  int status = o.Bat.empty() ? CheckQv42(o, plan, err) : CheckAnyTool(o, plan, out, err);
   if (status != kExitOk) return status;
   std::vector<std::u16string> hostLines;
   if ((status = WriteHostSide(o, plan, hostLines, err)) != kExitOk) return status;

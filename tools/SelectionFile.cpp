@@ -97,8 +97,8 @@ bool DecodeSelection(const std::string& file, std::vector<std::u16string>& lines
   const bool marked = bytes.rfind(kUtf8Mark, 0) == 0;
   if (bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0) {
     util::LoadedText text = util::LoadTextFile(util::FromUtf8(file));
-    lines = std::move(text.lines);
-    return text.ok;
+    lines = std::move(text.Lines);
+    return text.Ok;
   }
   if (marked) bytes.erase(0, 3);
   const bool utf8 = marked || IsUtf8(bytes);

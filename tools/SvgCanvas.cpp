@@ -23,11 +23,11 @@ Point EllipsePoint(Point centre, double r, double flat, double tilt, double angl
   double t = angleDeg * kPi / 180.0;
   double lx = r * std::cos(t), ly = flat * r * std::sin(t);
   double k = tilt * kPi / 180.0;
-  return {centre.x + lx * std::cos(k) - ly * std::sin(k),
-          centre.y + lx * std::sin(k) + ly * std::cos(k)};
+  return {centre.X + lx * std::cos(k) - ly * std::sin(k),
+          centre.Y + lx * std::sin(k) + ly * std::cos(k)};
 }
 
-std::string Pair(Point p) { return SvgNumber(p.x) + "," + SvgNumber(-p.y); }
+std::string Pair(Point p) { return SvgNumber(p.X) + "," + SvgNumber(-p.Y); }
 
 }  // namespace
 
@@ -78,51 +78,51 @@ std::string XmlEscape(const std::string& utf8) {
 }
 
 void SvgCanvas::Include(Point p) {
-  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-  if (!hasExtent) {
-    minX = maxX = p.x;
-    minY = maxY = p.y;
-    hasExtent = true;
+  if (!std::isfinite(p.X) || !std::isfinite(p.Y)) return;
+  if (!hasExtent_) {
+    minX_ = maxX_ = p.X;
+    minY_ = maxY_ = p.Y;
+    hasExtent_ = true;
     return;
   }
-  minX = std::min(minX, p.x);
-  maxX = std::max(maxX, p.x);
-  minY = std::min(minY, p.y);
-  maxY = std::max(maxY, p.y);
+  minX_ = std::min(minX_, p.X);
+  maxX_ = std::max(maxX_, p.X);
+  minY_ = std::min(minY_, p.Y);
+  maxY_ = std::max(maxY_, p.Y);
 }
 
 void SvgCanvas::BeginGroup(const std::string& cls, const std::string& attributes) {
-  body += std::string(static_cast<std::size_t>(depth) * 2 + 2, ' ') + "<g class=\"" + cls + "\"" +
-          (attributes.empty() ? "" : " " + attributes) + ">\n";
-  ++depth;
+  body_ += std::string(static_cast<std::size_t>(depth_) * 2 + 2, ' ') + "<g class=\"" + cls + "\"" +
+           (attributes.empty() ? "" : " " + attributes) + ">\n";
+  ++depth_;
 }
 
 void SvgCanvas::EndGroup() {
-  if (depth == 0) return;
-  --depth;
-  body += std::string(static_cast<std::size_t>(depth) * 2 + 2, ' ') + "</g>\n";
+  if (depth_ == 0) return;
+  --depth_;
+  body_ += std::string(static_cast<std::size_t>(depth_) * 2 + 2, ' ') + "</g>\n";
 }
 
 void SvgCanvas::Element(const std::string& name, const std::string& cls,
                         const std::string& attributes, const Style& style) {
-  std::string e = std::string(static_cast<std::size_t>(depth) * 2 + 2, ' ') + "<" + name;
+  std::string e = std::string(static_cast<std::size_t>(depth_) * 2 + 2, ' ') + "<" + name;
   if (!cls.empty()) e += " class=\"" + cls + "\"";
   e += " " + attributes;
-  e += " stroke=\"" + style.stroke + "\" fill=\"" + style.fill + "\"";
-  if (style.stroke != "none") {
-    e += " stroke-width=\"" + SvgNumber(style.strokeWidth) + "\"";
-    if (!style.dash.empty()) e += " stroke-dasharray=\"" + style.dash + "\"";
+  e += " stroke=\"" + style.Stroke + "\" fill=\"" + style.Fill + "\"";
+  if (style.Stroke != "none") {
+    e += " stroke-width=\"" + SvgNumber(style.StrokeWidth) + "\"";
+    if (!style.Dash.empty()) e += " stroke-dasharray=\"" + style.Dash + "\"";
   }
-  if (style.opacity < 1.0) e += " opacity=\"" + SvgNumber(style.opacity) + "\"";
-  body += e + "/>\n";
+  if (style.Opacity < 1.0) e += " opacity=\"" + SvgNumber(style.Opacity) + "\"";
+  body_ += e + "/>\n";
 }
 
 void SvgCanvas::Line(const std::string& cls, Point a, Point b, const Style& style) {
   Include(a);
   Include(b);
   Element("line", cls,
-          "x1=\"" + SvgNumber(a.x) + "\" y1=\"" + SvgNumber(-a.y) + "\" x2=\"" + SvgNumber(b.x) +
-              "\" y2=\"" + SvgNumber(-b.y) + "\"",
+          "x1=\"" + SvgNumber(a.X) + "\" y1=\"" + SvgNumber(-a.Y) + "\" x2=\"" + SvgNumber(b.X) +
+              "\" y2=\"" + SvgNumber(-b.Y) + "\"",
           style);
 }
 
@@ -147,10 +147,10 @@ void SvgCanvas::Polygon(const std::string& cls, const std::vector<Point>& points
 }
 
 void SvgCanvas::Circle(const std::string& cls, Point centre, double radius, const Style& style) {
-  Include({centre.x - radius, centre.y - radius});
-  Include({centre.x + radius, centre.y + radius});
+  Include({centre.X - radius, centre.Y - radius});
+  Include({centre.X + radius, centre.Y + radius});
   Element("circle", cls,
-          "cx=\"" + SvgNumber(centre.x) + "\" cy=\"" + SvgNumber(-centre.y) + "\" r=\"" +
+          "cx=\"" + SvgNumber(centre.X) + "\" cy=\"" + SvgNumber(-centre.Y) + "\" r=\"" +
               SvgNumber(radius) + "\"",
           style);
 }
@@ -227,53 +227,53 @@ double LaidOutWidth(const std::u16string& text, double width, double spacing) {
 
 void SvgCanvas::Text(const std::string& cls, Point anchor, double angle, const std::u16string& text,
                      const TextStyle& style) {
-  double width = LaidOutWidth(text, style.width, style.spacing);
-  int code = (style.baseCode >= 0 && style.baseCode <= 8) ? style.baseCode : 0;
+  double width = LaidOutWidth(text, style.Width, style.Spacing);
+  int code = (style.BaseCode >= 0 && style.BaseCode <= 8) ? style.BaseCode : 0;
   // The base point's column (left, centre, right) and row (bottom, middle, top) in the text's
   // own frame give the offset of the lower-left corner, where SVG starts the text.
   double dx = -(code % 3) * width / 2.0;
-  double dy = -(code / 3) * style.height / 2.0;
+  double dy = -(code / 3) * style.Height / 2.0;
   double a = angle * kPi / 180.0;
-  auto Corner = [&](double u, double v) {
-    return Point{anchor.x + u * std::cos(a) - v * std::sin(a),
-                 anchor.y + u * std::sin(a) + v * std::cos(a)};
+  auto corner = [&](double u, double v) {
+    return Point{anchor.X + u * std::cos(a) - v * std::sin(a),
+                 anchor.Y + u * std::sin(a) + v * std::cos(a)};
   };
-  Point origin = Corner(dx, dy);
+  Point origin = corner(dx, dy);
   Include(origin);
-  Include(Corner(dx + width, dy));
-  Include(Corner(dx, dy + style.height));
-  Include(Corner(dx + width, dy + style.height));
+  Include(corner(dx + width, dy));
+  Include(corner(dx, dy + style.Height));
+  Include(corner(dx + width, dy + style.Height));
 
-  std::u16string font = style.font;
+  std::u16string font = style.Font;
   if (font.size() >= 2 && font.front() == u'<' && font.back() == u'>') {
     font = font.substr(1, font.size() - 2);
   }
   std::string family = kFallbackFonts;
   if (!font.empty()) family = "'" + XmlEscape(util::ToUtf8(font)) + "', " + family;
 
-  std::string e = std::string(static_cast<std::size_t>(depth) * 2 + 2, ' ') + "<text";
+  std::string e = std::string(static_cast<std::size_t>(depth_) * 2 + 2, ' ') + "<text";
   if (!cls.empty()) e += " class=\"" + cls + "\"";
-  e += " x=\"" + SvgNumber(origin.x) + "\" y=\"" + SvgNumber(-origin.y) + "\"";
+  e += " x=\"" + SvgNumber(origin.X) + "\" y=\"" + SvgNumber(-origin.Y) + "\"";
   if (std::fabs(angle) > 1e-9) {
-    e += " transform=\"rotate(" + SvgNumber(-angle) + " " + SvgNumber(origin.x) + " " +
-         SvgNumber(-origin.y) + ")\"";
+    e += " transform=\"rotate(" + SvgNumber(-angle) + " " + SvgNumber(origin.X) + " " +
+         SvgNumber(-origin.Y) + ")\"";
   }
-  e += " font-size=\"" + SvgNumber(style.height) + "\" font-family=\"" + family + "\"";
+  e += " font-size=\"" + SvgNumber(style.Height) + "\" font-family=\"" + family + "\"";
   if (width > 0.0) {
     e += " textLength=\"" + SvgNumber(width) + "\" lengthAdjust=\"spacingAndGlyphs\"";
   }
-  e += " fill=\"" + style.colour + "\" xml:space=\"preserve\">";
+  e += " fill=\"" + style.Colour + "\" xml:space=\"preserve\">";
   e += XmlEscape(util::ToUtf8(text)) + "</text>\n";
-  body += e;
+  body_ += e;
 }
 
 std::string SvgCanvas::Document(double pixelWidth, double margin) const {
   double x0 = -100.0, y0 = -100.0, x1 = 100.0, y1 = 100.0;
-  if (hasExtent) {
-    x0 = minX - margin;
-    x1 = maxX + margin;
-    y0 = minY - margin;
-    y1 = maxY + margin;
+  if (hasExtent_) {
+    x0 = minX_ - margin;
+    x1 = maxX_ + margin;
+    y0 = minY_ - margin;
+    y1 = maxY_ + margin;
   }
   double w = std::max(x1 - x0, 1e-6), h = std::max(y1 - y0, 1e-6);
   double pixelHeight = std::max(1.0, std::round(pixelWidth * h / w));
@@ -284,12 +284,12 @@ std::string SvgCanvas::Document(double pixelWidth, double margin) const {
          "\" height=\"" + SvgNumber(pixelHeight) + "\" viewBox=\"" + viewBox + "\">\n";
   doc += "  <rect class=\"paper\" x=\"" + SvgNumber(x0) + "\" y=\"" + SvgNumber(-y1) +
          "\" width=\"" + SvgNumber(w) + "\" height=\"" + SvgNumber(h) + "\" fill=\"#ffffff\"/>\n";
-  doc += body;
-  if (!cornerLabel.empty()) {
+  doc += body_;
+  if (!cornerLabel_.empty()) {
     const double size = kCornerLabelPixels * w / pixelWidth;
     doc += "  <text class=\"corner-label\" x=\"" + SvgNumber(x0 + size / 2) + "\" y=\"" +
            SvgNumber(-y1 + size * 1.5) + "\" font-size=\"" + SvgNumber(size) + "\" font-family=\"" +
-           kFallbackFonts + "\" fill=\"#000000\">" + XmlEscape(util::ToUtf8(cornerLabel)) +
+           kFallbackFonts + "\" fill=\"#000000\">" + XmlEscape(util::ToUtf8(cornerLabel_)) +
            "</text>\n";
   }
   doc += "</svg>\n";

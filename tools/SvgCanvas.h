@@ -9,24 +9,24 @@
 namespace hostsim {
 
 struct Point {
-  double x = 0.0, y = 0.0;
+  double X = 0.0, Y = 0.0;
 };
 
 struct Style {
-  std::string stroke = "none";  ///< "#rrggbb" or "none"
-  std::string fill = "none";
-  double strokeWidth = 0.0;  ///< drawing units
-  std::string dash;          ///< stroke-dasharray in drawing units; empty for a solid line
-  double opacity = 1.0;
+  std::string Stroke = "none";  ///< "#rrggbb" or "none"
+  std::string Fill = "none";
+  double StrokeWidth = 0.0;  ///< drawing units
+  std::string Dash;          ///< stroke-dasharray in drawing units; empty for a solid line
+  double Opacity = 1.0;
 };
 
 struct TextStyle {
-  double height = 0.0;   ///< character height, drawing units
-  double width = 0.0;    ///< character width of a full-width character, drawing units
-  double spacing = 0.0;  ///< gap between characters, drawing units
-  int baseCode = 0;      ///< base point: 0 lower-left … 8 upper-right, row by row
-  std::string colour = "#000000";
-  std::u16string font;  ///< the host's font name, angle brackets included
+  double Height = 0.0;   ///< character height, drawing units
+  double Width = 0.0;    ///< character width of a full-width character, drawing units
+  double Spacing = 0.0;  ///< gap between characters, drawing units
+  int BaseCode = 0;      ///< base point: 0 lower-left … 8 upper-right, row by row
+  std::string Colour = "#000000";
+  std::u16string Font;  ///< the host's font name, angle brackets included
 };
 
 /// How an elliptic arc is closed.
@@ -56,11 +56,11 @@ class SvgCanvas {
 
   /// A short note in the picture's upper-left corner, a few pixels tall whatever the extent,
   /// as the host shows one over its drawing (未実行).
-  void CornerLabel(const std::u16string& text) { cornerLabel = text; }
+  void CornerLabel(const std::u16string& text) { cornerLabel_ = text; }
 
   /// Makes the extent include p without drawing anything.
   void Include(Point p);
-  bool Empty() const { return !hasExtent; }
+  bool Empty() const { return !hasExtent_; }
 
   /// The whole document, pixelWidth wide; margin is added around the extent (drawing units).
   std::string Document(double pixelWidth, double margin) const;
@@ -71,11 +71,11 @@ class SvgCanvas {
   void Element(const std::string& name, const std::string& cls, const std::string& attributes,
                const Style& style);
 
-  std::string body;
-  std::u16string cornerLabel;
-  int depth = 0;
-  bool hasExtent = false;
-  double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
+  std::string body_;
+  std::u16string cornerLabel_;
+  int depth_ = 0;
+  bool hasExtent_ = false;
+  double minX_ = 0.0, minY_ = 0.0, maxX_ = 0.0, maxY_ = 0.0;
 };
 
 /// A number as SVG takes it: at most four decimals, no trailing zeros, never "-0".

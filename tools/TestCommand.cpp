@@ -144,7 +144,7 @@ bool RunTool(const ToolCase& c, const TestOptions& o, const std::string& scratch
   r.Status = HostsimMain(args, said, said);
   r.Said = said.str();
   util::LoadedText answer = util::LoadTextFile(util::FromUtf8((tool / "JWC_TEMP.TXT").string()));
-  for (const std::u16string& line : answer.lines) r.Answer.push_back(util::ToUtf8(line));
+  for (const std::u16string& line : answer.Lines) r.Answer.push_back(util::ToUtf8(line));
   if (!util::FileIsPresent(util::FromUtf8(drawing))) {
     ListUnchangedDrawing(c, selection, scratch, r);
     return true;

@@ -80,11 +80,11 @@ bool AddEnvironmentEntry(ToolCase& c, const std::string& key, const std::string&
       return false;
     }
   } catch (const UsageError& e) {
-    error = e.message.rfind("unknown option", 0) == 0
+    error = e.Message.rfind("unknown option", 0) == 0
                 ? "'" + key +
                       "' is not an entry of a case (bat, selection, status, or an environment "
                       "option of hostsim run, such as point, scale, axis)"
-                : e.message;
+                : e.Message;
     return false;
   }
   c.RunOptions.insert(c.RunOptions.end(), args.begin(), args.end());
@@ -244,14 +244,14 @@ std::vector<std::string> CaseText(const ToolCase& c, const Expectation& answer,
                                   const Expectation& drawing) {
   std::vector<std::string> text = c.Head;
   DropTrailingBlanks(text);
-  auto Section = [&text](const char* header, const Expectation& e) {
+  auto section = [&text](const char* header, const Expectation& e) {
     if (!e.Given || !e.File.empty()) return;
     text.push_back(header);
     text.insert(text.end(), e.Lines.begin(), e.Lines.end());
   };
-  Section(kSelection.Header, c.Selection);
-  Section(kAnswer.Header, answer);
-  Section(kDrawing.Header, drawing);
+  section(kSelection.Header, c.Selection);
+  section(kAnswer.Header, answer);
+  section(kDrawing.Header, drawing);
   return text;
 }
 

@@ -53,9 +53,9 @@ std::vector<std::string> ToolWindows(const std::string& exe) {
   std::string stem = exe.size() > 4 ? exe.substr(0, exe.size() - 4) : exe;
   ProcessResult r =
       RunProcess({"xdotool", "search", "--onlyvisible", "--class", stem}, "", kHelperTimeout);
-  if (!r.started || r.timedOut || r.exitStatus != 0) return {};
+  if (!r.Started || r.TimedOut || r.ExitStatus != 0) return {};
   std::vector<std::string> ids;
-  for (const std::string& line : Lines(r.output)) {
+  for (const std::string& line : Lines(r.Output)) {
     if (line.find_first_not_of("0123456789") == std::string::npos) ids.push_back(line);
   }
   return ids;
@@ -76,14 +76,14 @@ std::string ReadAll(const std::string& path) {
 }  // namespace
 
 std::string ChooseWinePrefix(const std::string& named, std::string& error) {
-  auto Variable = [](const char* name) {
+  auto variable = [](const char* name) {
     const char* value = std::getenv(name);
     return std::string(value == nullptr ? "" : value);
   };
-  std::string prefix = named.empty() ? Variable("WINEPREFIX") : named;
+  std::string prefix = named.empty() ? variable("WINEPREFIX") : named;
   if (prefix.empty()) {
-    std::string cache = Variable("XDG_CACHE_HOME");
-    if (cache.empty() && !Variable("HOME").empty()) cache = Variable("HOME") + "/.cache";
+    std::string cache = variable("XDG_CACHE_HOME");
+    if (cache.empty() && !variable("HOME").empty()) cache = variable("HOME") + "/.cache";
     if (cache.empty()) {
       error = "no Wine prefix: neither WINEPREFIX nor HOME is set (name one with --wine-prefix)";
       return "";
@@ -101,13 +101,13 @@ namespace {
 /// Why the run cannot be done as asked (a program or a screen missing); empty when it can.
 std::string MissingPrerequisite(const WineRequest& request) {
   if (!ProgramExists("bash")) return "bash is missing";
-  if (!request.pressEnter) return "";
+  if (!request.PressEnter) return "";
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') {
     return "pressing Enter needs a screen: DISPLAY is not set";
   }
   if (!ProgramExists("xdotool")) return "pressing Enter needs xdotool (Debian package xdotool)";
-  if (!request.screenshot.empty() && !ProgramExists("import")) {
+  if (!request.Screenshot.empty() && !ProgramExists("import")) {
     return "a screenshot needs import (Debian package imagemagick)";
   }
   return "";
@@ -121,17 +121,17 @@ class EnterPresser {
       : request_(request), outcome_(outcome) {}
 
   void Look() {
-    for (const std::string& window : ToolWindows(request_.exe)) {
+    for (const std::string& window : ToolWindows(request_.Exe)) {
       auto seen = firstSeen_.emplace(window, Clock::now()).first->second;
       if (Seconds(seen) < kSettleSeconds) continue;
       auto pressed = lastPressed_.find(window);
       if (pressed != lastPressed_.end() && Seconds(pressed->second) < kRepressSeconds) continue;
-      if (!request_.screenshot.empty() && !outcome_.screenshotTaken) {
+      if (!request_.Screenshot.empty() && !outcome_.ScreenshotTaken) {
         ProcessResult shot =
-            RunProcess({"import", "-window", window, request_.screenshot}, "", kHelperTimeout);
-        outcome_.screenshotTaken = shot.started && !shot.timedOut && shot.exitStatus == 0;
+            RunProcess({"import", "-window", window, request_.Screenshot}, "", kHelperTimeout);
+        outcome_.ScreenshotTaken = shot.Started && !shot.TimedOut && shot.ExitStatus == 0;
       }
-      if (pressed == lastPressed_.end()) ++outcome_.windowsSeen;
+      if (pressed == lastPressed_.end()) ++outcome_.WindowsSeen;
       PressEnter(window);
       lastPressed_[window] = Clock::now();
     }
@@ -153,15 +153,15 @@ class EnterPresser {
 void WatchUntilEnd(ChildProcess& wine, const WineRequest& request, WineOutcome& outcome) {
   const auto start = std::chrono::steady_clock::now();
   EnterPresser presser(request, outcome);
-  while (!wine.Poll(outcome.exitStatus)) {
+  while (!wine.Poll(outcome.ExitStatus)) {
     const double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (request.timeoutSeconds > 0.0 && elapsed > request.timeoutSeconds) {
-      outcome.timedOut = true;
+    if (request.TimeoutSeconds > 0.0 && elapsed > request.TimeoutSeconds) {
+      outcome.TimedOut = true;
       wine.Kill();
       return;
     }
-    if (request.pressEnter) presser.Look();
+    if (request.PressEnter) presser.Look();
     std::this_thread::sleep_for(kWatchInterval);
   }
 }
@@ -170,34 +170,34 @@ void WatchUntilEnd(ChildProcess& wine, const WineRequest& request, WineOutcome& 
 
 WineOutcome RunUnderWine(const WineRequest& request) {
   WineOutcome outcome;
-  outcome.error = MissingPrerequisite(request);
-  if (!outcome.error.empty()) return outcome;
+  outcome.Error = MissingPrerequisite(request);
+  if (!outcome.Error.empty()) return outcome;
   char logName[] = "/tmp/hostsim-wine-XXXXXX";
   int fd = mkstemp(logName);
   if (fd < 0) {
-    outcome.error = "cannot make a log file in /tmp";
+    outcome.Error = "cannot make a log file in /tmp";
     return outcome;
   }
   close(fd);
 
   ChildProcess wine;
-  outcome.started = wine.Start(
-      {"bash", "-c", std::string(kWinePrefixScript) + kLauncher, "hostsim-wine", request.prefix,
-       request.viaBat ? "bat" : "exe", request.viaBat ? request.bat : request.exe},
-      request.folder, logName);
-  if (!outcome.started) {
-    outcome.error = wine.Error();
+  outcome.Started = wine.Start(
+      {"bash", "-c", std::string(kWinePrefixScript) + kLauncher, "hostsim-wine", request.Prefix,
+       request.ViaBat ? "bat" : "exe", request.ViaBat ? request.Bat : request.Exe},
+      request.Folder, logName);
+  if (!outcome.Started) {
+    outcome.Error = wine.Error();
     std::remove(logName);
     return outcome;
   }
   WatchUntilEnd(wine, request, outcome);
   std::string log = ReadAll(logName);
   std::remove(logName);
-  if (outcome.exitStatus == 125) {
-    outcome.error = "the Wine prefix " + request.prefix + " could not be made: " + log;
+  if (outcome.ExitStatus == 125) {
+    outcome.Error = "the Wine prefix " + request.Prefix + " could not be made: " + log;
   }
-  if (outcome.timedOut) outcome.error = "the tool did not end in time";
-  while (!outcome.error.empty() && outcome.error.back() == '\n') outcome.error.pop_back();
+  if (outcome.TimedOut) outcome.Error = "the tool did not end in time";
+  while (!outcome.Error.empty() && outcome.Error.back() == '\n') outcome.Error.pop_back();
   return outcome;
 }
 

@@ -8,23 +8,23 @@
 namespace hostsim {
 
 struct WineRequest {
-  std::string folder;  ///< the tool folder, ending with "/"
-  bool viaBat = true;  ///< "cmd /c <bat>"; false starts <exe> directly
-  std::string bat = "qv42.bat";
-  std::string exe = "qv42.exe";  ///< also names the tool's windows (Wine's class is its stem)
-  std::string prefix;            ///< the Wine prefix, an absolute path (ChooseWinePrefix)
-  double timeoutSeconds = 600.0;
-  bool pressEnter = false;  ///< needs DISPLAY and xdotool
-  std::string screenshot;   ///< PNG of the dialog when given (needs pressEnter and import)
+  std::string Folder;  ///< the tool folder, ending with "/"
+  bool ViaBat = true;  ///< "cmd /c <bat>"; false starts <exe> directly
+  std::string Bat = "qv42.bat";
+  std::string Exe = "qv42.exe";  ///< also names the tool's windows (Wine's class is its stem)
+  std::string Prefix;            ///< the Wine prefix, an absolute path (ChooseWinePrefix)
+  double TimeoutSeconds = 600.0;
+  bool PressEnter = false;  ///< needs DISPLAY and xdotool
+  std::string Screenshot;   ///< PNG of the dialog when given (needs pressEnter and import)
 };
 
 struct WineOutcome {
-  bool started = false;
-  bool timedOut = false;
-  int exitStatus = -1;
-  int windowsSeen = 0;  ///< windows of the tool that Enter was pressed in
-  bool screenshotTaken = false;
-  std::string error;  ///< why it did not start, or what Wine said when it failed
+  bool Started = false;
+  bool TimedOut = false;
+  int ExitStatus = -1;
+  int WindowsSeen = 0;  ///< windows of the tool that Enter was pressed in
+  bool ScreenshotTaken = false;
+  std::string Error;  ///< why it did not start, or what Wine said when it failed
 };
 
 /// The Wine prefix a run uses: the one named (--wine-prefix) when not empty, else WINEPREFIX,

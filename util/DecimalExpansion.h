@@ -6,8 +6,8 @@
 namespace util {
 
 struct DecimalExpansion {
-  char digits[18];  ///< ASCII digits, digits[0] nonzero unless the value is zero
-  int exponent;     ///< the value is digits[0].digits[1..17] x 10^exponent
+  char Digits[18];  ///< ASCII digits, digits[0] nonzero unless the value is zero
+  int Exponent;     ///< the value is digits[0].digits[1..17] x 10^exponent
 };
 
 /// Expansion of |value| for a finite value; zero gives all digits '0' and exponent 0.

@@ -13,13 +13,13 @@ enum class LoadCause {
   AccessDenied,      ///< reading the file is not allowed
   SharingViolation,  ///< another program holds the file open without letting others read it
   OutOfMemory,       ///< the memory for what the file holds ran out
-  Other,             ///< anything else; systemText says what
+  Other,             ///< anything else; SystemText says what
 };
 
 struct LoadError {
-  LoadCause cause = LoadCause::None;
+  LoadCause Cause = LoadCause::None;
   /// The system's message for the fault, in the system's language; empty when it gave none.
-  std::u16string systemText;
+  std::u16string SystemText;
 };
 
 }  // namespace util

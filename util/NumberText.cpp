@@ -88,9 +88,9 @@ long double ReadDigitsSlowly(const char16_t* text, std::size_t length, std::int6
 
 // The significant digits of a number text as they are read.
 struct Mantissa {
-  std::uint64_t value = 0;
-  int digits = 0;        // significant digits in value, at most kMantissaDigits
-  bool inexact = false;  // a nonzero digit beyond them was dropped
+  std::uint64_t Value = 0;
+  int Digits = 0;        // significant digits in value, at most kMantissaDigits
+  bool Inexact = false;  // a nonzero digit beyond them was dropped
 };
 
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
@@ -122,12 +122,12 @@ const char16_t* ReadDigitRun(const char16_t* p, const char16_t* end, Mantissa& m
                              int& dropped) {
   // Four at a time while they fit: most numbers of a drawing have 10 to 17 digits.
   if (kWordDigits) {
-    while (m.digits + 4 <= kMantissaDigits && end - p >= 4) {
+    while (m.Digits + 4 <= kMantissaDigits && end - p >= 4) {
       std::uint64_t units;
       std::memcpy(&units, p, sizeof units);
       if (!AreFourDigits(units)) break;
-      m.value = m.value * 10000 + FourDigitsValue(units);
-      m.digits += 4;
+      m.Value = m.Value * 10000 + FourDigitsValue(units);
+      m.Digits += 4;
       kept += 4;
       p += 4;
     }
@@ -135,12 +135,12 @@ const char16_t* ReadDigitRun(const char16_t* p, const char16_t* end, Mantissa& m
   for (; p < end; ++p) {
     const unsigned digit = static_cast<unsigned>(*p) - u'0';
     if (digit > 9) break;
-    if (m.digits < kMantissaDigits) {
-      m.value = m.value * 10 + digit;
-      ++m.digits;
+    if (m.Digits < kMantissaDigits) {
+      m.Value = m.Value * 10 + digit;
+      ++m.Digits;
       ++kept;
     } else {
-      m.inexact |= digit != 0;
+      m.Inexact |= digit != 0;
       ++dropped;
     }
   }
@@ -358,7 +358,7 @@ double ReadGeneralDecimal(const char16_t* p, const char16_t* end, bool negative)
   if (p < end && *p == u'.') {
     ++p;
     digitsStart = p;
-    if (m.digits == 0) {
+    if (m.Digits == 0) {
       // Zeros right after the point only move the first significant digit.
       for (; p < end && *p == u'0'; ++p) --scale;
     }
@@ -371,13 +371,13 @@ double ReadGeneralDecimal(const char16_t* p, const char16_t* end, bool negative)
   std::int64_t exponent = 0;
   if (!ReadExponent(p, end, exponent)) return 0;
   if (p != end) return 0;
-  if (m.value == 0) return 0;
+  if (m.Value == 0) return 0;
 
   const std::int64_t power = scale + exponent;
-  const std::int64_t order = power + m.digits - 1;
+  const std::int64_t order = power + m.Digits - 1;
   if (order > kMaxOrder || order < -kMaxOrder) return 0;
-  const double result = !m.inexact && power >= -kMaxExactPow10 && power <= kMaxExactPow10
-                            ? ScaleExactly(m.value, power)
+  const double result = !m.Inexact && power >= -kMaxExactPow10 && power <= kMaxExactPow10
+                            ? ScaleExactly(m.Value, power)
                             : static_cast<double>(ReadDigitsSlowly(
                                   numberStart, static_cast<std::size_t>(end - numberStart), order));
   if (!std::isfinite(result)) return 0;
@@ -407,26 +407,26 @@ namespace {
 // The significant digits of a value's text (no trailing zeros) and the decimal exponent of
 // the first one.
 struct TextDigits {
-  char16_t digits[32];  ///< the digits, then zeros: room to copy them in fixed blocks
-  int count;
-  int exponent;
+  char16_t Digits[32];  ///< the digits, then zeros: room to copy them in fixed blocks
+  int Count;
+  int Exponent;
 };
 
 // "00" to "99" as units.
 struct DigitPairs {
-  char16_t units[200];
-  constexpr DigitPairs() : units() {
+  char16_t Units[200];
+  constexpr DigitPairs() : Units() {
     for (int k = 0; k < 100; ++k) {
-      units[2 * k] = static_cast<char16_t>(u'0' + k / 10);
-      units[2 * k + 1] = static_cast<char16_t>(u'0' + k % 10);
+      Units[2 * k] = static_cast<char16_t>(u'0' + k / 10);
+      Units[2 * k + 1] = static_cast<char16_t>(u'0' + k % 10);
     }
   }
 };
 constexpr DigitPairs kDigitPairs;
 
 void WritePair(std::uint32_t pair, char16_t* out) {
-  out[0] = kDigitPairs.units[2 * pair];
-  out[1] = kDigitPairs.units[2 * pair + 1];
+  out[0] = kDigitPairs.Units[2 * pair];
+  out[1] = kDigitPairs.Units[2 * pair + 1];
 }
 
 // The 15 decimal digits of 10^14 <= n < 10^15 at out, two at a time.
@@ -485,11 +485,11 @@ bool FifteenDigitsExactly(double value, TextDigits& out) {
       n = kPow10Int[14];
       ++e;
     }
-    WriteFifteenDigits(n, out.digits);
+    WriteFifteenDigits(n, out.Digits);
     int count = 15;
-    while (count > 1 && out.digits[count - 1] == '0') --count;
-    out.count = count;
-    out.exponent = e;
+    while (count > 1 && out.Digits[count - 1] == '0') --count;
+    out.Count = count;
+    out.Exponent = e;
     return true;
   }
 }
@@ -503,16 +503,16 @@ TextDigits FifteenDigits(double value) {
   RoundExpansion(expansion, 15);
   // Near the largest double, rounding up to 15 digits gives a text above it that would read back
   // as an overflow; those few values are cut towards zero instead, so every text reads back.
-  if (expansion.exponent == 308 &&
-      std::string_view(expansion.digits, 15) > std::string_view("179769313486231")) {
+  if (expansion.Exponent == 308 &&
+      std::string_view(expansion.Digits, 15) > std::string_view("179769313486231")) {
     expansion = unrounded;
-    for (int k = 15; k < 18; ++k) expansion.digits[k] = '0';
+    for (int k = 15; k < 18; ++k) expansion.Digits[k] = '0';
   }
   int count = 15;
-  while (count > 1 && expansion.digits[count - 1] == '0') --count;
-  for (int k = 0; k < 15; ++k) out.digits[k] = static_cast<char16_t>(expansion.digits[k]);
-  out.count = count;
-  out.exponent = expansion.exponent;
+  while (count > 1 && expansion.Digits[count - 1] == '0') --count;
+  for (int k = 0; k < 15; ++k) out.Digits[k] = static_cast<char16_t>(expansion.Digits[k]);
+  out.Count = count;
+  out.Exponent = expansion.Exponent;
   return out;
 }
 
@@ -524,9 +524,9 @@ std::size_t WriteFloatText(double value, char16_t* out) {
     return 1;
   }
   const TextDigits d = FifteenDigits(value);
-  const int count = d.count;
-  const int e = d.exponent;  // of the first digit
-  const char16_t* const digits = d.digits;
+  const int count = d.Count;
+  const int e = d.Exponent;  // of the first digit
+  const char16_t* const digits = d.Digits;
 
   // The longest text is a sign, "0.000" and 15 digits, or a sign, 15 digits and a point; the
   // copies below write up to 16 units beyond it.

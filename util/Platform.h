@@ -15,10 +15,10 @@ namespace util {
 enum class TextEncoding { AnsiCodePage, Utf8Bom, Utf16LE, Utf16BE };
 
 struct LoadedText {
-  bool ok = false;  ///< false when the file could not be read at all
-  TextEncoding encoding = TextEncoding::AnsiCodePage;
-  std::vector<std::u16string> lines;  ///< split at CR LF, lone CR and lone LF
-  LoadError error;                    ///< why it could not be read (cause None when ok)
+  bool Ok = false;  ///< false when the file could not be read at all
+  TextEncoding Encoding = TextEncoding::AnsiCodePage;
+  std::vector<std::u16string> Lines;  ///< split at CR LF, lone CR and lone LF
+  LoadError Error;                    ///< why it could not be read (Cause None when Ok)
 };
 
 /// Reads a whole text file. Encoding from a byte-order mark, else the ANSI code page (on Linux

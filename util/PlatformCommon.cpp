@@ -133,9 +133,9 @@ TextEncoding EncodingOf(const char* head, std::size_t size) {
 
 // What the first pass over a file found: its encoding, its size and its line breaks.
 struct FileSurvey {
-  TextEncoding encoding = TextEncoding::AnsiCodePage;
-  std::size_t bytes = 0;
-  std::size_t lines = 0;  ///< as its line breaks count them
+  TextEncoding Encoding = TextEncoding::AnsiCodePage;
+  std::size_t Bytes = 0;
+  std::size_t Lines = 0;  ///< as its line breaks count them
 };
 
 // Reads the file once to its end without keeping it, so that a file that cannot be read is known
@@ -159,9 +159,9 @@ bool SurveyFile(PassReader& file, const std::u16string& path, char* buffer, File
     CountBreaks(buffer, size, lineFeeds, returns);
     total += size;
   }
-  survey.encoding = EncodingOf(head, headSize);
-  survey.bytes = total;
-  survey.lines = std::max(lineFeeds, returns) + 1;
+  survey.Encoding = EncodingOf(head, headSize);
+  survey.Bytes = total;
+  survey.Lines = std::max(lineFeeds, returns) + 1;
   return true;
 }
 
@@ -169,14 +169,14 @@ bool SurveyFile(PassReader& file, const std::u16string& path, char* buffer, File
 bool DecodeUtf16File(PassReader& file, char* buffer, const FileSurvey& survey,
                      const TextLineSink& onLine) {
   std::string bytes;
-  bytes.reserve(survey.bytes);
+  bytes.reserve(survey.Bytes);
   for (std::ptrdiff_t count; (count = file.Read(buffer, kReadPiece, bytes.size())) != 0;) {
     if (count < 0) return false;
     bytes.append(buffer, static_cast<std::size_t>(count));
   }
   if (bytes.size() >= 2) {
     detail::DecodeUtf16Lines(bytes.data() + 2, bytes.size() - 2,
-                             survey.encoding == TextEncoding::Utf16BE, onLine);
+                             survey.Encoding == TextEncoding::Utf16BE, onLine);
   }
   return true;
 }
@@ -235,8 +235,8 @@ bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const Tex
     PassReader proving(0);  // closed before the file is opened again
     if (!SurveyFile(proving, path, buffer.get(), survey)) return Failed(err, proving.Error());
   }
-  encoding = survey.encoding;
-  if (onLineCount) onLineCount(survey.lines);
+  encoding = survey.Encoding;
+  if (onLineCount) onLineCount(survey.Lines);
 
   PassReader file(1);
   bool read = file.Open(path);
@@ -252,12 +252,12 @@ bool ReadTextLines(const std::u16string& path, TextEncoding& encoding, const Tex
 
 LoadedText LoadTextFile(const std::u16string& path) {
   LoadedText loaded;
-  loaded.ok = ReadTextLines(
-      path, loaded.encoding,
+  loaded.Ok = ReadTextLines(
+      path, loaded.Encoding,
       [&loaded](const char16_t* units, std::size_t length) {
-        loaded.lines.emplace_back(units, length);
+        loaded.Lines.emplace_back(units, length);
       },
-      [&loaded](std::size_t lines) { loaded.lines.reserve(lines); }, &loaded.error);
+      [&loaded](std::size_t lines) { loaded.Lines.reserve(lines); }, &loaded.Error);
   return loaded;
 }
 
@@ -393,8 +393,8 @@ SaveCause SeamCause() { return writeFaultCause; }
 SaveError ErrorFromSystem(unsigned long code) {
   SaveCause cause = SaveCause::Other;
   for (const ErrorCause& known : ErrorCauses()) {
-    if (known.code == code) {
-      cause = known.cause;
+    if (known.Code == code) {
+      cause = known.Cause;
       break;
     }
   }
@@ -423,27 +423,27 @@ LoadCause LoadCauseOf(SaveCause cause) {
 
 LoadError LoadErrorFromSystem(unsigned long code) {
   const SaveError error = ErrorFromSystem(code);
-  return LoadError{LoadCauseOf(error.cause), error.systemText};
+  return LoadError{LoadCauseOf(error.Cause), error.SystemText};
 }
 
 LoadError LoadErrorFromCause(LoadCause cause) {
   // Other stands for no error a save can meet; a full disk, say, is no fault of a read.
   if (cause == LoadCause::Other) return LoadError{cause, {}};
   for (const ErrorCause& known : ErrorCauses()) {
-    if (LoadCauseOf(known.cause) == cause) return LoadError{cause, SystemText(known.code)};
+    if (LoadCauseOf(known.Cause) == cause) return LoadError{cause, SystemText(known.Code)};
   }
   return LoadError{cause, {}};
 }
 
 SaveError ErrorFromCause(SaveCause cause) {
   for (const ErrorCause& known : ErrorCauses()) {
-    if (known.cause == cause) return SaveError{cause, SystemText(known.code)};
+    if (known.Cause == cause) return SaveError{cause, SystemText(known.Code)};
   }
   return SaveError{cause, {}};
 }
 
 bool Report(SaveError* err, SaveError error) {
-  const bool saved = error.cause == SaveCause::None;
+  const bool saved = error.Cause == SaveCause::None;
   if (err != nullptr) *err = std::move(error);
   return saved;
 }

@@ -67,15 +67,15 @@ SaveCause SeamCause();
 
 /// A system error code (errno / GetLastError) and the cause a user can act on.
 struct ErrorCause {
-  unsigned long code;
-  SaveCause cause;
+  unsigned long Code;
+  SaveCause Cause;
 };
 /// A fixed table of ErrorCause, walked without allocating: memory may be what ran out.
 struct ErrorCauseTable {
-  const ErrorCause* first;
-  std::size_t count;
-  const ErrorCause* begin() const { return first; }
-  const ErrorCause* end() const { return first + count; }
+  const ErrorCause* First;
+  std::size_t Count;
+  const ErrorCause* begin() const { return First; }
+  const ErrorCause* end() const { return First + Count; }
 };
 /// The system's errors a save meets, by cause; the first of each cause stands for it when the
 /// test seam fails a save (platform file).

@@ -22,12 +22,12 @@ class Converter {
  public:
   Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
   ~Converter() {
-    if (valid()) iconv_close(handle_);
+    if (Valid()) iconv_close(handle_);
   }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
-  bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+  bool Valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
 
   /// Converts all of in, appending to out. On a sequence the target cannot take, calls
   /// onInvalid(in, inLeft, out) which must consume some input and may append a replacement.
@@ -116,7 +116,7 @@ void AppendAnsi(const char* bytes, std::size_t length, std::u16string& out) {
   // Reused between calls: the loader converts one line at a time.
   static thread_local std::string units;
   units.clear();
-  if (decoder.valid()) {
+  if (decoder.Valid()) {
     decoder.Convert(bytes, length, units,
                     [](char*& input, std::size_t& inLeft, std::string& output) {
                       // An invalid byte (or a lead byte cut off at the end) is one unreadable
@@ -147,7 +147,7 @@ std::string EncodeAnsi(const std::u16string& text) {
     units.push_back(static_cast<char>(unit >> 8));
   }
   std::string bytes;
-  if (!encoder.valid()) return std::string(text.size(), '?');
+  if (!encoder.Valid()) return std::string(text.size(), '?');
   encoder.Convert(units.data(), units.size(), bytes,
                   [](char*& input, std::size_t& inLeft, std::string& output) {
                     // A unit the code page cannot hold becomes "?", as the Windows conversion

@@ -22,10 +22,10 @@ class ScopedHandle {
   ScopedHandle(const ScopedHandle&) = delete;
   ScopedHandle& operator=(const ScopedHandle&) = delete;
 
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return handle_; }
+  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return handle_; }
   bool Close() {
-    if (!valid()) return true;
+    if (!Valid()) return true;
     const bool closed = CloseHandle(handle_) != 0;
     handle_ = INVALID_HANDLE_VALUE;
     return closed;
@@ -56,7 +56,7 @@ DWORD TargetAttributes(const std::u16string& name) {
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   BY_HANDLE_FILE_INFORMATION info;
-  if (!target.valid() || !GetFileInformationByHandle(target.get(), &info))
+  if (!target.Valid() || !GetFileInformationByHandle(target.Get(), &info))
     return INVALID_FILE_ATTRIBUTES;
   return info.dwFileAttributes;
 }
@@ -66,7 +66,7 @@ bool HeldByAnotherProgram(const std::u16string& path) {
   ScopedHandle probe(CreateFileW(Wide(path), DELETE,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  return !probe.valid() && GetLastError() == ERROR_SHARING_VIOLATION;
+  return !probe.Valid() && GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
 }  // namespace
@@ -175,16 +175,16 @@ bool SaveTextFile(const std::u16string& path, const std::vector<std::u16string>&
 
   ScopedHandle file(CreateFileW(Wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return detail::Report(err, detail::ErrorFromSystem(GetLastError()));
+  if (!file.Valid()) return detail::Report(err, detail::ErrorFromSystem(GetLastError()));
   DWORD error = ERROR_SUCCESS;
   const detail::WriteStop stop =
       detail::WriteTextLines(lines, utf8, [&file, &error](const char* data, std::size_t length) {
-        const bool written = WriteAll(file.get(), data, length);
+        const bool written = WriteAll(file.Get(), data, length);
         if (!written) error = GetLastError();
         return written;
       });
   bool written = stop == detail::WriteStop::None;
-  if (written && !FlushFileBuffers(file.get())) {
+  if (written && !FlushFileBuffers(file.Get())) {
     error = GetLastError();
     written = false;
   }

@@ -14,13 +14,13 @@ enum class SaveCause {
   SharingViolation,  ///< another program holds the file open
   PathMissing,       ///< the folder does not exist (any more)
   OutOfMemory,       ///< the memory for the lines or their encoding ran out
-  Other,             ///< anything else; systemText says what
+  Other,             ///< anything else; SystemText says what
 };
 
 struct SaveError {
-  SaveCause cause = SaveCause::None;
+  SaveCause Cause = SaveCause::None;
   /// The system's message for the fault, in the system's language; empty when it gave none.
-  std::u16string systemText;
+  std::u16string SystemText;
 };
 
 }  // namespace util

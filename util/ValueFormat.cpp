@@ -15,49 +15,49 @@ namespace {
 
 // Integer and fraction digits of value rounded (half up on its 18-digit expansion) to n decimals.
 struct FixedDigits {
-  bool negative = false;
-  std::u16string integer;
-  std::u16string fraction;
+  bool Negative = false;
+  std::u16string Integer;
+  std::u16string Fraction;
 };
 
 FixedDigits MakeFixedDigits(int n, double value) {
   if (n < 0) n = 0;
   if (!std::isfinite(value)) value = 0;
   DecimalExpansion expansion = ExpandDecimal(value);
-  const int keep = expansion.exponent + 1 + n;
+  const int keep = expansion.Exponent + 1 + n;
   bool zero = value == 0 || keep < 0;  // below half of the last decimal: rounds to zero
   if (!zero) {
     RoundExpansion(expansion, keep);
-    zero = expansion.digits[0] == '0';
+    zero = expansion.Digits[0] == '0';
   }
   auto digitAt = [&](int power) -> char16_t {
     // The digit in front of 10^power.
-    int index = expansion.exponent - power;
-    return !zero && index >= 0 && index < 18 ? expansion.digits[index] : u'0';
+    int index = expansion.Exponent - power;
+    return !zero && index >= 0 && index < 18 ? expansion.Digits[index] : u'0';
   };
   FixedDigits result;
-  result.negative = value < 0 && !zero;
-  if (zero || expansion.exponent < 0) {
-    result.integer.push_back(u'0');
+  result.Negative = value < 0 && !zero;
+  if (zero || expansion.Exponent < 0) {
+    result.Integer.push_back(u'0');
   } else {
-    for (int power = expansion.exponent; power >= 0; --power)
-      result.integer.push_back(digitAt(power));
+    for (int power = expansion.Exponent; power >= 0; --power)
+      result.Integer.push_back(digitAt(power));
   }
-  for (int k = 1; k <= n; ++k) result.fraction.push_back(digitAt(-k));
+  for (int k = 1; k <= n; ++k) result.Fraction.push_back(digitAt(-k));
   return result;
 }
 
 std::u16string JoinFixed(const FixedDigits& digits, bool grouped) {
   std::u16string text;
-  if (digits.negative) text.push_back(u'-');
-  const std::size_t count = digits.integer.size();
+  if (digits.Negative) text.push_back(u'-');
+  const std::size_t count = digits.Integer.size();
   for (std::size_t k = 0; k < count; ++k) {
     if (grouped && k > 0 && (count - k) % 3 == 0) text.push_back(u',');
-    text.push_back(digits.integer[k]);
+    text.push_back(digits.Integer[k]);
   }
-  if (!digits.fraction.empty()) {
+  if (!digits.Fraction.empty()) {
     text.push_back(u'.');
-    text.append(digits.fraction);
+    text.append(digits.Fraction);
   }
   return text;
 }

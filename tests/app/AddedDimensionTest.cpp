@@ -88,8 +88,8 @@ class AddDimensionTest : public testing::Test {
 
 TEST_F(AddDimensionTest, WorkedExampleRightSide) {
   const AddedDimensionOutcome out = Run(1500, 0);
-  EXPECT_EQ(out.result, AddedDimensionResult::Done);
-  EXPECT_TRUE(out.message.empty());
+  EXPECT_EQ(out.Result, AddedDimensionResult::Done);
+  EXPECT_TRUE(out.Message.empty());
   ExpectLines(
       EmittedLines(jg_),
       Concat(kAttributeLines,
@@ -107,7 +107,7 @@ TEST_F(AddDimensionTest, WorkedExampleRightSide) {
 
 TEST_F(AddDimensionTest, WorkedExampleLeftSide) {
   const AddedDimensionOutcome out = Run(-300, 20);
-  EXPECT_EQ(out.result, AddedDimensionResult::Done);
+  EXPECT_EQ(out.Result, AddedDimensionResult::Done);
   ExpectLines(
       EmittedLines(jg_),
       Concat(kAttributeLines, {"z3", "-300 22 -300 502", "z3", "-300 500 0 500", "cn1", "cc0", "z3",
@@ -135,7 +135,7 @@ TEST_F(AddDimensionTest, EndsInWrongOrderAreExchangedFirst) {
     chain_.p1y = 0;
     chain_.p2x = 0;
     chain_.p2y = 0;
-    ASSERT_EQ(Run(c.ix, c.iy).result, AddedDimensionResult::Done);
+    ASSERT_EQ(Run(c.ix, c.iy).Result, AddedDimensionResult::Done);
     const auto segments = BareLines(EmittedLines(jg_));
     ASSERT_EQ(segments.size(), 6u);  // extension line, dimension line, four strokes
     EXPECT_EQ(segments[1], c.dimensionLine);
@@ -161,8 +161,8 @@ TEST_F(AddDimensionTest, PointOnTheChainIsRefusedAndChangesNothing) {
     WriteBytes(tempFile_, hostWrote);
     const ChainState before = chain_;
     const AddedDimensionOutcome out = Run(c.ix, c.iy);
-    EXPECT_EQ(out.result, AddedDimensionResult::RefusedInside);
-    EXPECT_EQ(util::ToUtf8(out.message), kInsideMessage);
+    EXPECT_EQ(out.Result, AddedDimensionResult::RefusedInside);
+    EXPECT_EQ(util::ToUtf8(out.Message), kInsideMessage);
     EXPECT_EQ(jg_.t_MemN, 0);
     EXPECT_TRUE(statuses_.empty());
     ExpectChain(before.p1x, before.p1y, before.p2x, before.p2y, before.p3x, before.p3y);
@@ -187,8 +187,8 @@ TEST_F(AddDimensionTest, ZeroLengthIsRefusedButTheChainHasMoved) {
   const std::string hostWrote = "hk17\r\n";
   WriteBytes(tempFile_, hostWrote);
   const AddedDimensionOutcome out = Run(100000000, 99999999.99999997);
-  EXPECT_EQ(out.result, AddedDimensionResult::RefusedZeroLength);
-  EXPECT_EQ(util::ToUtf8(out.message), kZeroMessage);
+  EXPECT_EQ(out.Result, AddedDimensionResult::RefusedZeroLength);
+  EXPECT_EQ(util::ToUtf8(out.Message), kZeroMessage);
   EXPECT_EQ(jg_.t_MemN, 0);
   EXPECT_TRUE(statuses_.empty());
   EXPECT_EQ(ReadBytes(tempFile_), hostWrote);
@@ -209,7 +209,7 @@ TEST_F(AddDimensionTest, PointJustBeyondAnEndIsDrawn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     Reset();
-    ASSERT_EQ(Run(c.ix, 0).result, AddedDimensionResult::Done);
+    ASSERT_EQ(Run(c.ix, 0).Result, AddedDimensionResult::Done);
     const auto lines = EmittedLines(jg_);
     const auto segments = BareLines(lines);
     // extension line, dimension line, two prolongations and four strokes of reversed arrows
@@ -230,7 +230,7 @@ TEST_F(AddDimensionTest, ChainStoredAtAnotherScaleKeepsItsPlaceOnPaper) {
   chain_.p3y = 1000;
   jg_.CurLGrp = 3;
   jg_.LGrpScale[3] = 50;
-  ASSERT_EQ(Run(1500, 0).result, AddedDimensionResult::Done);
+  ASSERT_EQ(Run(1500, 0).Result, AddedDimensionResult::Done);
   ExpectLines(EmittedLines(jg_),
               Concat({"lg3", "ly0", "lc1", "pn1", "lt1", "cn\"$<ＭＳ ゴシック>"},
                      {// paper distances times 50
@@ -268,7 +268,7 @@ TEST_F(AddDimensionTest, ChangedAxisAngleDrawsBothExtensionLines) {
     SCOPED_TRACE(c.label);
     Reset();
     chain_.pjk = c.storedAxis;
-    ASSERT_EQ(Run(c.ix, c.iy).result, AddedDimensionResult::Done);
+    ASSERT_EQ(Run(c.ix, c.iy).Result, AddedDimensionResult::Done);
     const auto segments = BareLines(EmittedLines(jg_));
     ASSERT_EQ(segments.size(), c.extensionLines.size() + 5);
     for (std::size_t i = 0; i < c.extensionLines.size(); ++i) {
@@ -297,7 +297,7 @@ TEST_F(AddDimensionTest, ExtensionLineRunsTowardsTheDimensionLine) {
     options_.PointGap = 1;
     options_.ExtOver = 3;
     chain_.p3y = c.lineY;
-    ASSERT_EQ(Run(1500, c.iy).result, AddedDimensionResult::Done);
+    ASSERT_EQ(Run(1500, c.iy).Result, AddedDimensionResult::Done);
     const auto segments = BareLines(EmittedLines(jg_));
     ASSERT_GE(segments.size(), 2u);
     EXPECT_EQ(segments[0], c.extension);
@@ -313,7 +313,7 @@ TEST_F(AddDimensionTest, VerticalAxisTurnsTheWholeDimension) {
   chain_.p2y = 1000;
   chain_.p3x = -500;
   chain_.p3y = 500;
-  ASSERT_EQ(Run(0, 1500).result, AddedDimensionResult::Done);
+  ASSERT_EQ(Run(0, 1500).Result, AddedDimensionResult::Done);
   ExpectLines(EmittedLines(jg_),
               Concat(kAttributeLines,
                      {"z3", "~-2 1500 -502 1500", "z3", "~-500 1000 -500 1500", "cn1", "cc0", "z3",
@@ -335,7 +335,7 @@ TEST_F(AddDimensionTest, DimensionObjectAndTextTypeRestoredAfterwards) {
   options_.StartKind = 2;
   options_.EndKind = 7;
   options_.MarkScale = 1.5;
-  ASSERT_EQ(Run(1500, 0).result, AddedDimensionResult::Done);
+  ASSERT_EQ(Run(1500, 0).Result, AddedDimensionResult::Done);
   ExpectLines(
       EmittedLines(jg_),
       Concat(kAttributeLines, {"z3", "1500 2 1500 502",
@@ -357,7 +357,7 @@ TEST_F(AddDimensionTest, ReversedPointMarkersAreProlongedByTheScaledDistance) {
   options_.EndKind = 1;
   options_.MarkScale = 2;
   options_.RevOver = 2;
-  ASSERT_EQ(Run(101000, 0).result, AddedDimensionResult::Done);
+  ASSERT_EQ(Run(101000, 0).Result, AddedDimensionResult::Done);
   const auto lines = EmittedLines(jg_);
   ASSERT_GE(lines.size(), 9u);
   ExpectLines(std::vector<std::string>(lines.end() - 9, lines.end()),
@@ -419,8 +419,8 @@ TEST_F(AddDimensionTest, UnusableInputsAreRefusedAndChangeNothing) {
     } else {
       out = AddDimension(options_, jg_, chain_, nullptr);
     }
-    EXPECT_EQ(out.result, c.result);
-    EXPECT_EQ(util::ToUtf8(out.message), c.message);
+    EXPECT_EQ(out.Result, c.result);
+    EXPECT_EQ(util::ToUtf8(out.Message), c.message);
     EXPECT_EQ(jg_.t_MemN, 0) << "nothing emitted";
     EXPECT_TRUE(statuses_.empty());
     EXPECT_EQ(ReadBytes(tempFile_), hostWrote);
@@ -433,7 +433,7 @@ TEST_F(AddDimensionTest, UnusableInputsAreRefusedAndChangeNothing) {
 TEST_F(AddDimensionTest, HugeButFiniteGeometryIsStillDrawn) {
   // Near the largest number, but every point, length and place stays finite.
   const AddedDimensionOutcome out = Run(1e307, 0);
-  EXPECT_EQ(out.result, AddedDimensionResult::Done);
+  EXPECT_EQ(out.Result, AddedDimensionResult::Done);
   ExpectChain(0, 0, 1e307, 0, 500, 500);
   const std::vector<std::string> lines = EmittedLines(jg_);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "1000 500 1E307 500"), lines.end())

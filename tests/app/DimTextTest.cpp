@@ -41,7 +41,7 @@ TEST(SelectDimTextStyleTest, PicksTheChosenOrTheHostsCurrentTextType) {
     SCOPED_TRACE(c.label);
     jg.CurMjs = c.curMjs;
     const DimTextStyle s = SelectDimTextStyle(c.textStyle, jg);
-    EXPECT_EQ(s.mjs, c.expected.mjs);
+    EXPECT_EQ(s.Mjs, c.expected.Mjs);
     EXPECT_EQ(s.W, c.expected.W);
     EXPECT_EQ(s.H, c.expected.H);
     EXPECT_EQ(s.D, c.expected.D);
@@ -180,10 +180,10 @@ TEST(PlaceDimTextTest, CentresTheTextAboveTheLineForTheReader) {
     const double ux = std::cos(c.theta * kPi / 180), uy = std::sin(c.theta * kPi / 180);
     // Back half the drawn width along the reading direction, and up by the gap.
     const double half = c.expectedWidth * c.scale / 2;
-    EXPECT_NEAR(p.tx, 200 - half * ux - c.gap * uy, 1e-9);
-    EXPECT_NEAR(p.ty, 80 - half * uy + c.gap * ux, 1e-9);
-    EXPECT_NEAR(p.vx, 10 * ux, 1e-12);
-    EXPECT_NEAR(p.vy, 10 * uy, 1e-12);
+    EXPECT_NEAR(p.Tx, 200 - half * ux - c.gap * uy, 1e-9);
+    EXPECT_NEAR(p.Ty, 80 - half * uy + c.gap * ux, 1e-9);
+    EXPECT_NEAR(p.Vx, 10 * ux, 1e-12);
+    EXPECT_NEAR(p.Vy, 10 * uy, 1e-12);
   }
 }
 

@@ -100,12 +100,12 @@ TEST(EndMarkerAnglesTest, OutwardThroughEachEndOrInwardWhenReversed) {
     SCOPED_TRACE(c.label);
     const MarkerAngles a = EndMarkerAngles(c.ax, c.ay, c.bx, c.by, c.reversed);
     // An angle just below 360 is as good as 0.
-    EXPECT_NEAR(std::remainder(a.start - c.start, 360.0), 0.0, 1e-9);
-    EXPECT_NEAR(std::remainder(a.end - c.end, 360.0), 0.0, 1e-9);
-    EXPECT_GE(a.start, 0.0);
-    EXPECT_LT(a.start, 360.0);
-    EXPECT_GE(a.end, 0.0);
-    EXPECT_LT(a.end, 360.0);
+    EXPECT_NEAR(std::remainder(a.Start - c.start, 360.0), 0.0, 1e-9);
+    EXPECT_NEAR(std::remainder(a.End - c.end, 360.0), 0.0, 1e-9);
+    EXPECT_GE(a.Start, 0.0);
+    EXPECT_LT(a.Start, 360.0);
+    EXPECT_GE(a.End, 0.0);
+    EXPECT_LT(a.End, 360.0);
   }
 }
 
@@ -118,9 +118,9 @@ TEST(EndMarkerAnglesTest, AReversedDirectionPastTheWrapIsRoundedOnce) {
   const double bx = 999.3283937786563;
   const double by = 36.64370870655627;
   const MarkerAngles turned = EndMarkerAngles(0, 0, bx, by, true);
-  EXPECT_EQ(turned.start, 2.099999999999824);
+  EXPECT_EQ(turned.Start, 2.099999999999824);
   const MarkerAngles outward = EndMarkerAngles(0, 0, bx, by, false);
-  EXPECT_EQ(outward.start, 182.09999999999982);
+  EXPECT_EQ(outward.Start, 182.09999999999982);
 }
 
 TEST(EmitEndMarkerTest, LineArrowStrokesOpenBackFromTheTip) {

@@ -163,11 +163,11 @@ TEST(FailureReportTest, ACauseTheToolCannotNameIsToldInTheSystemsWords) {
       {util::SaveCause::Other, u"デバイスの準備ができていません。"},
   };
   for (const util::SaveError& why : cases) {
-    SCOPED_TRACE(util::ToUtf8(why.systemText));
+    SCOPED_TRACE(util::ToUtf8(why.SystemText));
     const std::string answer = util::ToUtf8(msg::AnswerNotWritten(u"C:\\JWW\\", why));
     const std::string settings = util::ToUtf8(msg::SettingsNotSaved(u"C:\\JWW\\qv41.dat", why));
     for (const std::string& text : {answer, settings}) {
-      std::string words = util::ToUtf8(why.systemText);
+      std::string words = util::ToUtf8(why.SystemText);
       if (words.size() >= 3 && words.compare(words.size() - 3, 3, "。") == 0)
         words.resize(words.size() - 3);  // no full stop inside the brackets
       EXPECT_NE(text.find("（" + words + "）。"), std::string::npos) << text;

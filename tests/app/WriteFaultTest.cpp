@@ -129,11 +129,11 @@ TEST(WriteFaultTest, EveryFailedSaveIsReportedToItsCaller) {
     // The answer of the run, buffered as the computation left it.
     WriteBytes(folder.File("answer.txt"), after.temp);
     const util::LoadedText answer = util::LoadTextFile(folder.File("answer.txt").u16string());
-    ASSERT_TRUE(answer.ok);
+    ASSERT_TRUE(answer.Ok);
     fs::remove(folder.File("answer.txt"));
     TJGdata jg;
-    jg.MojiCode = answer.encoding == util::TextEncoding::Utf8Bom;
-    for (const std::u16string& line : answer.lines) jg.SendMem(line);
+    jg.MojiCode = answer.Encoding == util::TextEncoding::Utf8Bom;
+    for (const std::u16string& line : answer.Lines) jg.SendMem(line);
     // The settings of the run, held by a dialog that read them.
     WriteBytes(folder.File("qv41.dat"), after.dat);
     FakeView view(folder.AppDir());

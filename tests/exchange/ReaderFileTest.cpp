@@ -65,8 +65,8 @@ TEST_F(ReaderFileTest, AFileThatCannotBeReadSaysWhy) {
       read = g.OpenTempFile(c.path, &why);
     }
     EXPECT_EQ(read, c.cause == util::LoadCause::None);
-    EXPECT_EQ(why.cause, c.cause);
-    EXPECT_EQ(why.systemText.empty(), c.cause != util::LoadCause::SharingViolation);
+    EXPECT_EQ(why.Cause, c.cause);
+    EXPECT_EQ(why.SystemText.empty(), c.cause != util::LoadCause::SharingViolation);
   }
 }
 

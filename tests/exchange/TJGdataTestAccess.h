@@ -51,7 +51,7 @@ class TJGdataTestAccess {
   /// The fields the last ReadLine split its line into.
   std::vector<std::u16string> Fields() const {
     const exchange::LineFields& line = g_.lineScratch_.Fields();
-    return std::vector<std::u16string>(line.Fields.begin(), line.Fields.begin() + line.count);
+    return std::vector<std::u16string>(line.Fields.begin(), line.Fields.begin() + line.Count);
   }
 
  private:

@@ -67,17 +67,17 @@ class FakeView : public TForm1View {
 /// Read access to TForm1's private state for the tests.
 class TForm1TestAccess {
  public:
-  static int plg(const TForm1& f) { return f.Chain.plg; }
-  static double psc(const TForm1& f) { return f.Chain.psc; }
-  static double pjk(const TForm1& f) { return f.Chain.pjk; }
+  static int plg(const TForm1& f) { return f.chain_.plg; }
+  static double psc(const TForm1& f) { return f.chain_.psc; }
+  static double pjk(const TForm1& f) { return f.chain_.pjk; }
   static int Fmx(const TForm1& f) { return f.Fmx; }
   static int Fmy(const TForm1& f) { return f.Fmy; }
   static std::vector<double> Points(const TForm1& f) {
-    const ChainState& c = f.Chain;
+    const ChainState& c = f.chain_;
     return {c.p1x, c.p1y, c.p2x, c.p2y, c.p3x, c.p3y};
   }
   static void SetPoints(TForm1& f, const std::vector<double>& p) {
-    ChainState& c = f.Chain;
+    ChainState& c = f.chain_;
     c.p1x = p[0];
     c.p1y = p[1];
     c.p2x = p[2];

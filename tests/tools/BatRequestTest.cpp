@@ -107,21 +107,21 @@ TEST(BatRequestTest, TheDirectiveTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     hostsim::BatRequest r = Parse(c.lines);
-    EXPECT_EQ(r.selection, c.selection);
-    EXPECT_EQ(r.points, c.points);
+    EXPECT_EQ(r.Selection, c.selection);
+    EXPECT_EQ(r.Points, c.points);
     std::string flags;
-    if (r.windowsFormat) flags += 'j';
-    if (r.oldFormat) flags += 'o';
-    if (r.toolFolder) flags += 'c';
-    if (r.widths) flags += 'w';
-    if (r.attributes) flags += 'z';
-    if (r.paperSize) flags += 's';
-    if (r.basePoints) flags += 'b';
-    if (r.ended) flags += 'e';
+    if (r.WindowsFormat) flags += 'j';
+    if (r.OldFormat) flags += 'o';
+    if (r.ToolFolder) flags += 'c';
+    if (r.Widths) flags += 'w';
+    if (r.Attributes) flags += 'z';
+    if (r.PaperSize) flags += 's';
+    if (r.BasePoints) flags += 'b';
+    if (r.Ended) flags += 'e';
     EXPECT_EQ(flags, c.flags);
-    EXPECT_EQ(r.notes.size(), c.notes);
-    EXPECT_EQ(r.unsupported.size(), c.unsupported);
-    EXPECT_EQ(r.unknown.size(), c.unknown);
+    EXPECT_EQ(r.Notes.size(), c.notes);
+    EXPECT_EQ(r.Unsupported.size(), c.unsupported);
+    EXPECT_EQ(r.Unknown.size(), c.unknown);
   }
 }
 
@@ -163,8 +163,8 @@ TEST(BatRequestTest, TheProgramLine) {
     ScratchFolder folder;
     WriteBytes(folder.Path() / "T.BAT", BatBytes(c.lines));
     hostsim::BatProgram p = hostsim::ReadBatProgram((folder.Path() / "T.BAT").string());
-    EXPECT_EQ(p.exe, c.exe);
-    EXPECT_EQ(p.waits, c.waits);
+    EXPECT_EQ(p.Exe, c.exe);
+    EXPECT_EQ(p.Waits, c.waits);
   }
 }
 
@@ -198,9 +198,9 @@ TEST(BatPromptTest, TheControlBarShowsOnlyTheLastBytes) {
     std::vector<hostsim::PointPrompt> prompts =
         hostsim::ReadPointPrompts((folder.Path() / "T.BAT").string());
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(prompts[0].number, 2);
-    EXPECT_EQ(prompts[0].prompt.size(), c.bytes);
-    EXPECT_EQ(hostsim::ControlBarText(prompts[0].prompt), c.shown);
+    EXPECT_EQ(prompts[0].Number, 2);
+    EXPECT_EQ(prompts[0].Prompt.size(), c.bytes);
+    EXPECT_EQ(hostsim::ControlBarText(prompts[0].Prompt), c.shown);
     std::vector<std::string> warnings = hostsim::CheckPrompts(prompts);
     ASSERT_EQ(warnings.size(), c.warned ? 1u : 0u);
     if (c.warned) {
@@ -255,7 +255,7 @@ TEST(BatPromptTest, EveryShippedAndShownBatsPromptFits) {
       ASSERT_FALSE(prompts.empty()) << "both ask for point 1";
     }
     for (const hostsim::PointPrompt& p : prompts) {
-      EXPECT_LE(p.prompt.size(), hostsim::kPromptBytes) << hostsim::ControlBarText(p.prompt);
+      EXPECT_LE(p.Prompt.size(), hostsim::kPromptBytes) << hostsim::ControlBarText(p.Prompt);
     }
   }
 }

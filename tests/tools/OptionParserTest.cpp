@@ -92,11 +92,11 @@ TEST(OptionParserTest, HelpAnswersOnEverySubcommandEvenAmongMistakes) {
 TEST(OptionParserTest, TheProgramExitsWithTheStatus) {
   hostsim::ProcessResult bad =
       hostsim::RunProcess({HOSTSIM_PATH, "prepare", "--group", "x"}, "", 60);
-  ASSERT_TRUE(bad.started);
-  EXPECT_EQ(bad.exitStatus, 2);
-  EXPECT_NE(bad.output.find("--group takes a whole number"), std::string::npos) << bad.output;
+  ASSERT_TRUE(bad.Started);
+  EXPECT_EQ(bad.ExitStatus, 2);
+  EXPECT_NE(bad.Output.find("--group takes a whole number"), std::string::npos) << bad.Output;
   hostsim::ProcessResult help = hostsim::RunProcess({HOSTSIM_PATH, "render", "--help"}, "", 60);
-  EXPECT_EQ(help.exitStatus, 0);
+  EXPECT_EQ(help.ExitStatus, 0);
 }
 
 }  // namespace

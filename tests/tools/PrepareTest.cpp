@@ -223,7 +223,7 @@ toolstest::HostsimResult PrepareForBat(const ScratchFolder& folder,
 /// The file's lines as UTF-8.
 std::vector<std::string> FileLines(const std::filesystem::path& file) {
   std::vector<std::string> lines;
-  for (const std::u16string& line : util::LoadTextFile(file.u16string()).lines) {
+  for (const std::u16string& line : util::LoadTextFile(file.u16string()).Lines) {
     lines.push_back(util::ToUtf8(line));
   }
   return lines;

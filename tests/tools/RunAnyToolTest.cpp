@@ -53,7 +53,7 @@ class AnyTool {
   std::vector<std::string> HostTags() const {
     std::vector<std::string> tags;
     util::LoadedText text = util::LoadTextFile(util::FromUtf8(File("host.txt").string()));
-    for (const std::u16string& line : text.lines) {
+    for (const std::u16string& line : text.Lines) {
       std::string utf8 = util::ToUtf8(line);
       utf8.erase(0, utf8.find_first_not_of(' '));
       tags.push_back(utf8.substr(0, utf8.find(' ')));

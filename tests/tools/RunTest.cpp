@@ -34,7 +34,7 @@ class ToolFolder {
   std::vector<std::string> Lines(const std::string& name) const {
     util::LoadedText text = util::LoadTextFile(util::FromUtf8(File(name).string()));
     std::vector<std::string> lines;
-    for (const std::u16string& line : text.lines) lines.push_back(util::ToUtf8(line));
+    for (const std::u16string& line : text.Lines) lines.push_back(util::ToUtf8(line));
     return lines;
   }
 

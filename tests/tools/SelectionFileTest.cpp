@@ -149,7 +149,7 @@ TEST(SelectionFileTest, ReadInTheEncodingItsBytesAreIn) {
 /// The file's lines as UTF-8, each without the blanks before it.
 std::vector<std::string> TrimmedLines(const std::filesystem::path& file) {
   std::vector<std::string> lines;
-  for (const std::u16string& line : util::LoadTextFile(file.u16string()).lines) {
+  for (const std::u16string& line : util::LoadTextFile(file.u16string()).Lines) {
     std::string utf8 = util::ToUtf8(line);
     lines.push_back(utf8.substr(std::min(utf8.find_first_not_of(' '), utf8.size())));
   }

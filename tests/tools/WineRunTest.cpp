@@ -88,12 +88,12 @@ TEST(WineRunTest, TheLoaderIsTheSixtyFourBitOne) {
        std::string(hostsim::kWinePrefixScript) +
            "\nwine_environment /p\necho \"$WINE|$WINEPREFIX|$WINEARCH|$LANG|$LC_ALL\""},
       "", 60);
-  ASSERT_TRUE(r.started) << r.error;
-  ASSERT_EQ(r.exitStatus, 0) << r.output;
+  ASSERT_TRUE(r.Started) << r.Error;
+  ASSERT_EQ(r.ExitStatus, 0) << r.Output;
   const std::string loader = std::filesystem::exists("/usr/lib/wine/wine64")
                                  ? "/usr/lib/wine/wine64"
                                  : folder.File("wine").string();
-  EXPECT_EQ(r.output, loader + "|/p|win64|ja_JP.UTF-8|ja_JP.UTF-8\n");
+  EXPECT_EQ(r.Output, loader + "|/p|win64|ja_JP.UTF-8|ja_JP.UTF-8\n");
 }
 
 /// A tool folder named "tool" inside a scratch folder, with a BAT asking for nothing and the
@@ -120,9 +120,9 @@ TEST(WineRunTest, AToolFolderRelativeToTheCurrentOne) {
     NativeTool tool("#!/bin/sh\nprintf '0 0 5 5\\r\\n' > JWC_TEMP.TXT\n",
                     std::filesystem::perms::owner_all);
     hostsim::ProcessResult r = tool.Run(argument);
-    ASSERT_TRUE(r.started) << r.error;
-    EXPECT_EQ(r.exitStatus, 0) << r.output;
-    EXPECT_NE(r.output.find("drawn: 1 line"), std::string::npos) << r.output;
+    ASSERT_TRUE(r.Started) << r.Error;
+    EXPECT_EQ(r.ExitStatus, 0) << r.Output;
+    EXPECT_NE(r.Output.find("drawn: 1 line"), std::string::npos) << r.Output;
   }
 }
 
@@ -142,12 +142,12 @@ TEST(WineRunTest, AProgramThatCannotStartIsNamedWithItsPathAndTheReason) {
     SCOPED_TRACE(c.label);
     NativeTool tool(c.program, c.perms);
     hostsim::ProcessResult r = tool.Run("tool");
-    ASSERT_TRUE(r.started) << r.error;
-    EXPECT_EQ(r.exitStatus, 1) << r.output;
-    EXPECT_NE(r.output.find("hostsim run: cannot start " + (tool.folder / "tool").string() + ": " +
+    ASSERT_TRUE(r.Started) << r.Error;
+    EXPECT_EQ(r.ExitStatus, 1) << r.Output;
+    EXPECT_NE(r.Output.find("hostsim run: cannot start " + (tool.folder / "tool").string() + ": " +
                             c.reason),
               std::string::npos)
-        << r.output;
+        << r.Output;
   }
 }
 

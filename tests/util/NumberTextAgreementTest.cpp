@@ -39,13 +39,13 @@ Digits Expected(double value) {
   DecimalExpansion e = ExpandDecimal(value);
   const DecimalExpansion unrounded = e;
   RoundExpansion(e, 15);
-  if (e.exponent == 308 && std::string_view(e.digits, 15) > "179769313486231") {
+  if (e.Exponent == 308 && std::string_view(e.Digits, 15) > "179769313486231") {
     e = unrounded;
-    for (int k = 15; k < 18; ++k) e.digits[k] = '0';
+    for (int k = 15; k < 18; ++k) e.Digits[k] = '0';
   }
-  std::string digits(e.digits, 15);
+  std::string digits(e.Digits, 15);
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  return {digits, e.exponent};
+  return {digits, e.Exponent};
 }
 
 // The digits a text shows, whichever form it has ("-0.00125", "1250", "1.25E-5").

@@ -96,9 +96,9 @@ TEST_F(PlatformTest, LoadDecodesEachEncodingAndLineEnd) {
     SCOPED_TRACE(c.label);
     WriteBytes(file, c.bytes);
     const LoadedText loaded = LoadTextFile(file.u16string());
-    EXPECT_TRUE(loaded.ok);
-    EXPECT_EQ(loaded.encoding, c.encoding);
-    EXPECT_EQ(loaded.lines, c.lines);
+    EXPECT_TRUE(loaded.Ok);
+    EXPECT_EQ(loaded.Encoding, c.encoding);
+    EXPECT_EQ(loaded.Lines, c.lines);
   }
 }
 
@@ -109,22 +109,22 @@ TEST_F(PlatformTest, LoadReadsOnPastAnInvalidCodePageByte) {
              "a\x81\r\n\xFF"
              "b\r\n\x93\xFA");
   const LoadedText loaded = LoadTextFile(file.u16string());
-  ASSERT_TRUE(loaded.ok);
-  ASSERT_EQ(loaded.lines.size(), 3u);
-  EXPECT_EQ(loaded.lines[0].substr(0, 1), u"a");
-  EXPECT_EQ(loaded.lines[1].back(), u'b');
-  EXPECT_EQ(loaded.lines[2], u"日");
+  ASSERT_TRUE(loaded.Ok);
+  ASSERT_EQ(loaded.Lines.size(), 3u);
+  EXPECT_EQ(loaded.Lines[0].substr(0, 1), u"a");
+  EXPECT_EQ(loaded.Lines[1].back(), u'b');
+  EXPECT_EQ(loaded.Lines[2], u"日");
 #ifndef _WIN32
   // Windows decides for itself what such bytes become.
-  EXPECT_EQ(loaded.lines[0], u"a\uFFFD");
-  EXPECT_EQ(loaded.lines[1], u"\uFFFDb");
+  EXPECT_EQ(loaded.Lines[0], u"a\uFFFD");
+  EXPECT_EQ(loaded.Lines[1], u"\uFFFDb");
 #endif
 }
 
 TEST_F(PlatformTest, LoadFailsForWhatIsNoFile) {
-  EXPECT_FALSE(LoadTextFile(u"").ok);
-  EXPECT_FALSE(LoadTextFile((folder_ / "missing.txt").u16string()).ok);
-  EXPECT_FALSE(LoadTextFile(folder_.u16string()).ok);
+  EXPECT_FALSE(LoadTextFile(u"").Ok);
+  EXPECT_FALSE(LoadTextFile((folder_ / "missing.txt").u16string()).Ok);
+  EXPECT_FALSE(LoadTextFile(folder_.u16string()).Ok);
 }
 
 TEST_F(PlatformTest, AFailedLoadSaysWhy) {
@@ -147,30 +147,30 @@ TEST_F(PlatformTest, AFailedLoadSaysWhy) {
               cause);
           loaded = LoadTextFile(file.u16string());
         }
-        EXPECT_FALSE(loaded.ok);
+        EXPECT_FALSE(loaded.Ok);
         if (failingPass == 0) {
-          EXPECT_TRUE(loaded.lines.empty()) << "no line before the file is proved";
+          EXPECT_TRUE(loaded.Lines.empty()) << "no line before the file is proved";
         }
-        EXPECT_EQ(loaded.error.cause, cause);
-        EXPECT_EQ(loaded.error.systemText.empty(), cause == LoadCause::Other);
+        EXPECT_EQ(loaded.Error.Cause, cause);
+        EXPECT_EQ(loaded.Error.SystemText.empty(), cause == LoadCause::Other);
       }
     }
   }
   // Real faults of the disk, no seam.
   const LoadedText missing = LoadTextFile((folder_ / "missing.txt").u16string());
-  EXPECT_EQ(missing.error.cause, LoadCause::Missing);
-  EXPECT_FALSE(missing.error.systemText.empty());
-  EXPECT_EQ(LoadTextFile((folder_ / "missing" / "a.txt").u16string()).error.cause,
+  EXPECT_EQ(missing.Error.Cause, LoadCause::Missing);
+  EXPECT_FALSE(missing.Error.SystemText.empty());
+  EXPECT_EQ(LoadTextFile((folder_ / "missing" / "a.txt").u16string()).Error.Cause,
             LoadCause::Missing);
-  EXPECT_EQ(LoadTextFile(u"").error.cause, LoadCause::Missing);
-  EXPECT_NE(LoadTextFile(folder_.u16string()).error.cause, LoadCause::None) << "a folder";
+  EXPECT_EQ(LoadTextFile(u"").Error.Cause, LoadCause::Missing);
+  EXPECT_NE(LoadTextFile(folder_.u16string()).Error.Cause, LoadCause::None) << "a folder";
   // A load that went through clears what an earlier failure left.
   TextEncoding encoding;
   LoadError why{LoadCause::SharingViolation, u"stale"};
   EXPECT_TRUE(ReadTextLines(
       file.u16string(), encoding, [](const char16_t*, std::size_t) {}, nullptr, &why));
-  EXPECT_EQ(why.cause, LoadCause::None);
-  EXPECT_TRUE(why.systemText.empty());
+  EXPECT_EQ(why.Cause, LoadCause::None);
+  EXPECT_TRUE(why.SystemText.empty());
 }
 
 TEST_F(PlatformTest, SaveEndsEveryLineWithCrLf) {
@@ -205,9 +205,9 @@ TEST_F(PlatformTest, JapaneseFolderWithABlankWorksEndToEnd) {
     ASSERT_TRUE(SaveTextFile(file, lines, utf8));
     EXPECT_TRUE(FileIsPresent(file));
     const LoadedText loaded = LoadTextFile(file);
-    EXPECT_TRUE(loaded.ok);
-    EXPECT_EQ(loaded.encoding, utf8 ? TextEncoding::Utf8Bom : TextEncoding::AnsiCodePage);
-    EXPECT_EQ(loaded.lines, lines);
+    EXPECT_TRUE(loaded.Ok);
+    EXPECT_EQ(loaded.Encoding, utf8 ? TextEncoding::Utf8Bom : TextEncoding::AnsiCodePage);
+    EXPECT_EQ(loaded.Lines, lines);
   }
   EXPECT_TRUE(RemoveFile(file));
   EXPECT_FALSE(FileIsPresent(file));
@@ -280,8 +280,8 @@ TEST_F(PlatformTest, AFailedSaveSaysWhy) {
             [failAt](std::size_t offset) { return offset != failAt; }, cause);
         EXPECT_FALSE(SaveTextFile(file.u16string(), lines, false, &why));
       }
-      EXPECT_EQ(why.cause, cause);
-      EXPECT_FALSE(why.systemText.empty());
+      EXPECT_EQ(why.Cause, cause);
+      EXPECT_FALSE(why.SystemText.empty());
       EXPECT_EQ(ReadBytes(file), "old");
     }
   }
@@ -297,14 +297,14 @@ TEST_F(PlatformTest, AFailedSaveSaysWhy) {
     SCOPED_TRACE(c.label);
     SaveError why;
     EXPECT_FALSE(SaveTextFile(c.target.u16string(), lines, true, &why));
-    EXPECT_EQ(why.cause, SaveCause::PathMissing);
-    EXPECT_FALSE(why.systemText.empty());
+    EXPECT_EQ(why.Cause, SaveCause::PathMissing);
+    EXPECT_FALSE(why.SystemText.empty());
   }
   // A save that went through clears what an earlier failure left.
   SaveError why{SaveCause::DiskFull, u"stale"};
   EXPECT_TRUE(SaveTextFile(file.u16string(), lines, false, &why));
-  EXPECT_EQ(why.cause, SaveCause::None);
-  EXPECT_TRUE(why.systemText.empty());
+  EXPECT_EQ(why.Cause, SaveCause::None);
+  EXPECT_TRUE(why.SystemText.empty());
 }
 
 TEST_F(PlatformTest, FileIsPresentAndRemoveFile) {

@@ -91,9 +91,9 @@ TEST_F(TextLinesTest, LinesOfEveryLengthLoadInBothEncodings) {
       const fs::path file = folder_ / "JWC_TEMP.TXT";
       WriteBytes(file, utf8 ? f.utf8 : f.cp932);
       const LoadedText loaded = LoadTextFile(file.u16string());
-      ASSERT_TRUE(loaded.ok);
-      EXPECT_EQ(loaded.encoding, utf8 ? TextEncoding::Utf8Bom : TextEncoding::AnsiCodePage);
-      ASSERT_EQ(loaded.lines, f.lines);
+      ASSERT_TRUE(loaded.Ok);
+      EXPECT_EQ(loaded.Encoding, utf8 ? TextEncoding::Utf8Bom : TextEncoding::AnsiCodePage);
+      ASSERT_EQ(loaded.Lines, f.lines);
 
       // The streaming reader hands over the same lines, one call each.
       TextEncoding encoding = TextEncoding::Utf16BE;
@@ -102,7 +102,7 @@ TEST_F(TextLinesTest, LinesOfEveryLengthLoadInBothEncodings) {
           ReadTextLines(file.u16string(), encoding, [&](const char16_t* units, std::size_t length) {
             streamed.emplace_back(units, length);
           }));
-      EXPECT_EQ(encoding, loaded.encoding);
+      EXPECT_EQ(encoding, loaded.Encoding);
       EXPECT_EQ(streamed, f.lines);
     }
   }
@@ -142,11 +142,11 @@ TEST_F(TextLinesTest, BreaksAndInvalidBytesAtTheEndOfABlock) {
     std::vector<std::u16string> expected;
     for (const std::string& line : c.lines)
       expected.push_back(c.utf8 ? FromUtf8(line) : DecodeAnsi(line));
-    EXPECT_EQ(LoadTextFile(file.u16string()).lines, expected);
+    EXPECT_EQ(LoadTextFile(file.u16string()).Lines, expected);
   }
 #ifndef _WIN32
   WriteBytes(file, a15 + "\x93\r\nb");
-  EXPECT_EQ(LoadTextFile(file.u16string()).lines,
+  EXPECT_EQ(LoadTextFile(file.u16string()).Lines,
             (std::vector<std::u16string>{std::u16string(15, u'a') + u"\uFFFD", u"b"}));
 #endif
 }
@@ -180,10 +180,10 @@ TEST_F(TextLinesTest, FilesOfManyReadsLoadAlike) {
     const fs::path file = folder_ / "big.txt";
     WriteBytes(file, bytes);
     const LoadedText loaded = LoadTextFile(file.u16string());
-    ASSERT_TRUE(loaded.ok);
-    ASSERT_EQ(loaded.lines.size(), lines.size());
+    ASSERT_TRUE(loaded.Ok);
+    ASSERT_EQ(loaded.Lines.size(), lines.size());
     for (std::size_t k = 0; k < lines.size(); ++k)
-      ASSERT_EQ(loaded.lines[k], lines[k]) << "line " << k;
+      ASSERT_EQ(loaded.Lines[k], lines[k]) << "line " << k;
   }
 }
 
@@ -264,7 +264,7 @@ TEST_F(TextLinesTest, SaveOfManyChunksWritesEveryByteInOrder) {
   ASSERT_TRUE(SaveTextFile(file.u16string(), s.lines, true));
   EXPECT_EQ(ReadBytes(file), s.utf8);
   const LoadedText loaded = LoadTextFile(file.u16string());
-  EXPECT_EQ(loaded.lines, s.lines);
+  EXPECT_EQ(loaded.Lines, s.lines);
 }
 
 TEST_F(TextLinesTest, WriteFailureInALaterChunkKeepsTheOldFile) {
