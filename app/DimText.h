@@ -29,9 +29,9 @@ struct DimTextPlacement {
 /// CurMjs is 0, type 1 when CurMjs names no type). Any other textStyle counts as 0.
 DimTextStyle SelectDimTextStyle(int textStyle, const TJGdata& JG);
 
-/// The value text for a dimension line of the given length (drawing units): metres, rounding, decimals,
-/// zeros, separators, full width, then prefix, unit and suffix as the options say. A prefix or
-/// suffix of nothing but blanks and control characters adds nothing.
+/// The value text for a dimension line of the given length (drawing units): metres, rounding,
+/// decimals, zeros, separators, full width, then prefix, unit and suffix as the options say. A
+/// prefix or suffix of nothing but blanks and control characters adds nothing.
 std::u16string MakeDimText(double length, const DimOptions& options);
 
 /// Centres the text over the dimension line AB, textGap towards the reader's
