@@ -47,9 +47,16 @@ constexpr const char* kRunHelp =
     "Does what the host does around one run of a tool in FOLDER: writes JWC_TEMP.TXT as\n"
     "prepare does, runs the tool's BAT with Wine's cmd in that folder and waits for it, then\n"
     "reads the answer back as the host does: an answer that still starts with \"hq\" is 未実行\n"
-    "(not executed, exit status 1), \"he\" messages are errors (exit status 1), \"h#\" messages\n"
-    "notices, \"hd\" deletes the selection; the entities are listed and, with --drawing, added\n"
-    "to the drawing.\n"
+    "(not executed), \"he\" messages are errors, \"h#\" messages notices, \"hd\" deletes the\n"
+    "selection; the entities are listed and, with --drawing, added to the drawing.\n"
+    "\n"
+    "Exit status: 0 when the tool answered; 1 when it refused (\"he\") or did not run (未実行:\n"
+    "the answer still starts with \"hq\", or the tool left no JWC_TEMP.TXT); 2 when hostsim\n"
+    "itself refused the run, so that no tool answered: bad arguments, no BAT or no program in\n"
+    "FOLDER, a BAT hostsim cannot run as the host would (no REM #cd, no program line), a\n"
+    "selection file it cannot read or that holds a line that is no record, a point the BAT\n"
+    "asks for and --point does not give, a tool that cannot be started or does not end in\n"
+    "time, a Wine prefix that cannot be made, a file hostsim cannot write.\n"
     "\n"
     "Without --bat the tool is qv42 (qv42.bat, qv42.exe; --native runs its logic in-process and\n"
     "presses OK; without --press-enter, someone presses OK in its dialog). With --bat NAME.BAT\n"
@@ -144,7 +151,7 @@ int CheckQv42(const RunOptions& o, RunPlan& plan, std::ostream& err) {
     std::vector<std::string> directives;
     if (!ReadBatDirectives(o.folder + "qv42.bat", directives)) {
       err << "hostsim run: no qv42.bat in " << o.folder << "\n";
-      return kExitFailed;
+      return kExitRefused;
     }
     bool fatal = false;
     for (const std::string& problem : CheckBatDirectives(directives, fatal)) {
@@ -153,18 +160,18 @@ int CheckQv42(const RunOptions& o, RunPlan& plan, std::ostream& err) {
     for (const std::string& warning : CheckPrompts(ReadPointPrompts(o.folder + "qv42.bat"))) {
       err << "hostsim run: qv42.bat: " << warning << "\n";
     }
-    if (fatal) return kExitFailed;
+    if (fatal) return kExitRefused;
   }
   if (o.hostFile.empty()) RequirePointsAskedFor(o.env, plan.shape.points);
   if (o.mode == RunMode::Native) return kExitOk;
   if (!util::FileIsPresent(util::FromUtf8(o.folder + plan.exe))) {
     err << "hostsim run: no qv42.exe in " << o.folder << "\n";
-    return kExitFailed;
+    return kExitRefused;
   }
   if (!HasDisplay()) {
     err << "hostsim run: the tool's dialog needs a screen and DISPLAY is not set (start Xvfb "
            "and set DISPLAY, or use --native)\n";
-    return kExitFailed;
+    return kExitRefused;
   }
   return kExitOk;
 }
@@ -176,7 +183,7 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
   std::vector<std::string> directives;
   if (!ReadBatDirectives(o.folder + o.bat, directives)) {
     err << "hostsim run: no " << o.bat << " in " << o.folder << "\n";
-    return kExitFailed;
+    return kExitRefused;
   }
   BatRequest request = ParseBatDirectives(directives);
   bool fatal = false;
@@ -186,7 +193,7 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
     err << where << warning << "\n";
   }
   for (const std::string& note : request.notes) out << "note: " << note << "\n";
-  if (fatal) return kExitFailed;
+  if (fatal) return kExitRefused;
   if (o.hostFile.empty()) {
     CheckPointsGiven(o.env, request.points);
     RequirePointsAskedFor(o.env, request.points);
@@ -199,7 +206,7 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
     std::string error;
     if (!ReadSelectionFile(o.selectionFile, selection, error, o.selectionCheck)) {
       err << "hostsim run: " << error << "\n";
-      return kExitFailed;
+      return kExitRefused;
     }
   } else if (request.selection != 0 && o.hostFile.empty()) {
     out << "note: the BAT asks for a selection (REM #h" << request.selection
@@ -209,7 +216,7 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
   BatProgram program = ReadBatProgram(o.folder + o.bat);
   if (program.exe.empty()) {
     err << where << "no line starts a program (….exe)\n";
-    return kExitFailed;
+    return kExitRefused;
   }
   if (!program.waits) {
     err << where << "the program line does not wait (start without /wait): the host would "
@@ -219,7 +226,7 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
   if (o.mode != RunMode::Native && !FolderHoldsFile(o.folder, plan.exe)) {
     err << "hostsim run: no " << plan.exe << " in " << o.folder << " (the program " << o.bat
         << " starts)\n";
-    return kExitFailed;
+    return kExitRefused;
   }
   return kExitOk;
 }
@@ -232,7 +239,7 @@ int WriteHostSide(const RunOptions& o, const RunPlan& plan, std::vector<std::u16
     hostLines = HostFileLines(o.env, plan.shape);
     if (!WriteHostFile(util::FromUtf8(tempFile), o.env, plan.shape)) {
       err << "hostsim run: cannot write " << tempFile << "\n";
-      return kExitFailed;
+      return kExitRefused;
     }
     return kExitOk;
   }
@@ -242,7 +249,7 @@ int WriteHostSide(const RunOptions& o, const RunPlan& plan, std::vector<std::u16
       !std::filesystem::copy_file(o.hostFile, tempFile,
                                   std::filesystem::copy_options::overwrite_existing, ec)) {
     err << "hostsim run: cannot copy " << o.hostFile << " to " << tempFile << "\n";
-    return kExitFailed;
+    return kExitRefused;
   }
   hostLines = std::move(recorded.lines);
   return kExitOk;
@@ -255,12 +262,12 @@ int RunNativeProgram(const RunOptions& o, const RunPlan& plan, std::ostream& err
   if (!util::FileIsPresent(util::FromUtf8(program))) {
     err << "hostsim run: no " << stem << " in " << o.folder << " (the native build of " << plan.exe
         << ")\n";
-    return kExitFailed;
+    return kExitRefused;
   }
   ProcessResult r = RunProcess({program}, o.folder, o.wine.timeoutSeconds);
   if (!r.started || r.timedOut) {
     err << "hostsim run: " << (r.started ? program + " did not end in time" : r.error) << "\n";
-    return kExitFailed;
+    return kExitRefused;
   }
   if (!r.output.empty()) err << stem << ": " << r.output << (r.output.back() == '\n' ? "" : "\n");
   return kExitOk;
@@ -280,13 +287,13 @@ int RunUnderWineAndReport(RunOptions& o, const RunPlan& plan, std::ostream& out,
   o.wine.prefix = ChooseWinePrefix(o.winePrefix, error);
   if (o.wine.prefix.empty()) {
     err << "hostsim run: " << error << "\n";
-    return kExitFailed;
+    return kExitRefused;
   }
   out << "note: under Wine in the prefix " << o.wine.prefix << "\n";
   WineOutcome result = RunUnderWine(o.wine);
   if (!result.started || result.timedOut || !result.error.empty()) {
     err << "hostsim run: " << result.error << "\n";
-    return kExitFailed;
+    return kExitRefused;
   }
   if (o.wine.pressEnter) {
     out << "pressed Enter in " << result.windowsSeen << " window"
@@ -379,7 +386,7 @@ int ReadAnswer(const RunOptions& o, const RunPlan& plan,
   if (!o.drawing.empty()) {
     if (!AppendToDrawing(o.drawing, DrawingLines(o, plan, hostLines, control))) {
       err << "hostsim run: cannot write the drawing " << o.drawing << "\n";
-      return kExitFailed;
+      return kExitRefused;
     }
     out << "added to " << o.drawing << "\n";
   }

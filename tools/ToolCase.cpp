@@ -112,8 +112,9 @@ bool ReadHeadLine(ToolCase& c, const std::string& line, const fs::path& folder,
     return true;
   }
   if (key == "status") {
-    if (value.size() != 1 || value[0] < '0' || value[0] > '2') {
-      error = "'status' takes 0, 1 or 2, not '" + value + "'";
+    if (value.size() != 1 || value[0] < '0' || value[0] >= '0' + kExitRefused) {
+      error = "'status' takes 0 or 1, not '" + value +
+              "' (2 is hostsim's own refusal of a run, which no case passes with)";
       return false;
     }
     c.Status = value[0] - '0';

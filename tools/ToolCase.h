@@ -9,7 +9,8 @@
 //   # a comment                  blank lines and lines starting with # are skipped
 //   bat MYTOOL.BAT               the BAT the host starts (needed)
 //   selection FILE               the selected entities, a file of host records beside the case
-//   status 1                     the exit status hostsim run is to end with (default 0)
+//   status 1                     the exit status hostsim run is to end with: 0 (default) or 1
+//                                (2, hostsim's own refusal of the run, always fails the case)
 //   point 2000,1000              any option of hostsim run's environment, without its "--":
 //   scale 50                     point, axis, group, scale, text-heights, utf8, …
 //

@@ -160,8 +160,8 @@ TEST(RunAnyToolTest, RefusesWhatItCannotActOut) {
     std::string err;
   };
   const Case cases[] = {
-      {"an item menu", {"jww", "cd", "hm選ぶ", "e"}, {}, false, 1, "REM #hm選ぶ: item menus"},
-      {"no #cd", {"jww", "h0", "e"}, {}, false, 1, "no REM #cd"},
+      {"an item menu", {"jww", "cd", "hm選ぶ", "e"}, {}, false, 2, "REM #hm選ぶ: item menus"},
+      {"no #cd", {"jww", "h0", "e"}, {}, false, 2, "no REM #cd"},
       {"a selection for a BAT without one",
        {"jww", "cd", "h0", "e"},
        {"--selection", "x"},
@@ -175,7 +175,7 @@ TEST(RunAnyToolTest, RefusesWhatItCannotActOut) {
        false,
        2,
        "--point is not taken: the BAT asks for no point"},
-      {"no native build", {"jww", "cd", "h0", "e"}, {}, true, 1, "no tool in"},
+      {"no native build", {"jww", "cd", "h0", "e"}, {}, true, 2, "no tool in"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -205,7 +205,7 @@ TEST(RunAnyToolTest, AMissingProgramIsNamedUnderWineAsNatively) {
     AnyTool tool({"jww", "cd", "h0", "e"}, {"0 0 5 5"});
     std::filesystem::remove(tool.File("tool"));
     HostsimResult r = tool.Run({}, c.native);
-    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_EQ(r.status, 2) << r.out << r.err;
     EXPECT_NE(r.err.find(c.err + tool.Dir()), std::string::npos) << r.err;
     EXPECT_EQ(r.out.find("未実行"), std::string::npos) << "named, not left to look like 未実行";
   }

@@ -83,7 +83,10 @@ TEST(ToolCaseTest, WhatIsNotUnderstoodIsRefusedWithItsLine) {
       {"a flag given a value", "bat T.BAT\nutf8 yes\n", ".case:2: 'utf8' takes no value"},
       {"an option without its value", "bat T.BAT\naxis\n", ".case:2: --axis takes a value"},
       {"a status hostsim run never ends with", "bat T.BAT\nstatus 3\n",
-       ".case:2: 'status' takes 0, 1 or 2, not '3'"},
+       ".case:2: 'status' takes 0 or 1, not '3'"},
+      // 2 is hostsim refusing the run: the tool never answered, so nothing could pass.
+      {"the status of hostsim's own refusal", "bat T.BAT\nstatus 2\n",
+       ".case:2: 'status' takes 0 or 1, not '2' (2 is hostsim's own refusal"},
       {"a section that does not exist", "bat T.BAT\n[answers]\nhd\n",
        ".case:2: '[answers]' is no section"},
       {"a section twice", "bat T.BAT\n[answer]\nhd\n[answer]\nhd\n",

@@ -143,7 +143,7 @@ TEST(WineRunTest, AProgramThatCannotStartIsNamedWithItsPathAndTheReason) {
     NativeTool tool(c.program, c.perms);
     hostsim::ProcessResult r = tool.Run("tool");
     ASSERT_TRUE(r.started) << r.error;
-    EXPECT_EQ(r.exitStatus, 1) << r.output;
+    EXPECT_EQ(r.exitStatus, 2) << r.output;
     EXPECT_NE(r.output.find("hostsim run: cannot start " + (tool.folder / "tool").string() + ": " +
                             c.reason),
               std::string::npos)
