@@ -33,6 +33,7 @@ struct Expectation {
   bool Given = false;
   std::vector<std::string> Lines;
   std::string File;  ///< the folder case's file that holds them; empty: a section of the case
+  std::size_t FirstLine = 0;  ///< a section's: the line of the case file that Lines[0] is on
 };
 
 struct ToolCase {
@@ -49,7 +50,8 @@ struct ToolCase {
 };
 
 /// Reads a case (a NAME.case file, or a folder holding case.txt). False, with one sentence in
-/// error naming the file and line, when it cannot be read or an entry is not understood.
+/// error naming the file and line, when it cannot be read, an entry is not understood, or a
+/// line of its [selection] is none of the host's records.
 bool ReadToolCase(const std::string& path, ToolCase& c, std::string& error);
 
 /// The cases a path names: a case itself, or a folder whose *.case files and subfolders with a

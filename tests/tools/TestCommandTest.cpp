@@ -186,7 +186,7 @@ TEST(TestCommandTest, ARunHostsimRefusedFailsWhateverTheCaseExpects) {
   struct Case {
     const char* label;
     std::string head;  ///< the case after "status 1", before its empty drawing
-    std::string said;  ///< hostsim's own message, printed with the failure
+    std::string said;  ///< hostsim's own message, printed with the failure (CASES: the cases)
   };
   const Case cases[] = {
       {"no such BAT", "bat NONE.BAT\n", "hostsim run: no NONE.BAT in "},
@@ -197,9 +197,10 @@ TEST(TestCommandTest, ARunHostsimRefusedFailsWhateverTheCaseExpects) {
       {"a point the BAT asks for and the case does not give", "bat T.BAT\n",
        "--point is needed for point 1"},
       {"a selection file that is not there", "bat T.BAT\npoint 1,2\nselection none.txt\n",
-       "cannot read the selection "},
-      {"a selection line that is no record", "bat T.BAT\npoint 1,2\n[selection]\nci 1000 0\n",
-       "'ci 1000 0': expected"},
+       "cannot read the selection CASES/none.txt"},
+      // Named as the author wrote it: the file beside the case, not a copy.
+      {"a selection line that is no record", "bat T.BAT\npoint 1,2\nselection bad.txt\n",
+       "CASES/bad.txt: line 2 'ci 1000 0': expected"},
   };
   const auto Bat = [](const std::vector<std::string>& directives, const std::string& exe) {
     std::vector<std::string> lines;
@@ -216,6 +217,10 @@ TEST(TestCommandTest, ARunHostsimRefusedFailsWhateverTheCaseExpects) {
     tool.ToolFile("NOCD.BAT", Bat({"jww", "h0", "e"}, "tool.exe"), fs::perms::owner_all);
     const std::string text = "status 1\n" + c.head + "[drawing]\n";
     tool.Case("r.case", text);
+    tool.Case("bad.txt", CrLfLines({"lg0", "ci 1000 0"}));
+    std::string said = c.said;
+    if (said.find("CASES/") != std::string::npos)
+      said.replace(said.find("CASES/"), 5, tool.Cases());
     for (bool update : {false, true}) {
       SCOPED_TRACE(update ? "--update" : "compared");
       std::vector<std::string> args = {tool.CaseFile("r.case")};
@@ -229,12 +234,22 @@ TEST(TestCommandTest, ARunHostsimRefusedFailsWhateverTheCaseExpects) {
                 0u)
           << r.out;
       EXPECT_NE(r.out.find("  hostsim run said:\n"), std::string::npos) << r.out;
-      EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find(said), std::string::npos) << r.out;
       EXPECT_NE(r.out.find("\n0 passed, 1 failed\n"), std::string::npos) << r.out;
       EXPECT_EQ(testsupport::ReadBytes(tool.CaseFile("r.case")), text) << "left as it was";
       RemoveKeptFolder(r.out);
     }
   }
+}
+
+TEST(TestCommandTest, ASelectionLineThatIsNoRecordIsNamedAtItsLineOfTheCase) {
+  ToolWithCases tool;
+  tool.Case("badsel.case", "bat T.BAT\npoint 1,2\n\n[selection]\nlg0\n 0 0 abc 500\n[drawing]\n");
+  HostsimResult r = tool.Test({tool.CaseFile("badsel.case")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "FAIL " + tool.CaseFile("badsel.case") + "\n  " + tool.CaseFile("badsel.case") +
+                       ":6: ' 0 0 abc 500': expected a segment x1 y1 x2 y2 ('abc' is not a number)"
+                       "\n0 passed, 1 failed\n");
 }
 
 TEST(TestCommandTest, WhatCannotRunIsAFailureOrAUsageError) {

@@ -93,6 +93,10 @@ TEST(ToolCaseTest, WhatIsNotUnderstoodIsRefusedWithItsLine) {
        ".case:4: [answer] is given twice"},
       {"the selection twice", "bat T.BAT\nselection s.txt\n[selection]\n0 0 1 1\n",
        "the selection is given twice"},
+      // Named at its line of the case, not in the copy a run is given.
+      {"a selection line that is no record",
+       "bat T.BAT\npoint 1,2\n\n[selection]\nlg0\n 0 0 abc 500\n[answer]\nhd\n",
+       ".case:6: ' 0 0 abc 500': expected "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
