@@ -138,6 +138,9 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& o, std::o
   return true;
 }
 
+/// The native build of the program a BAT starts: its name without ".exe".
+std::string NativeBuildName(const std::string& exe) { return exe.substr(0, exe.size() - 4); }
+
 bool HasDisplay() {
   const char* display = std::getenv("DISPLAY");
   return display != nullptr && *display != '\0';
@@ -176,7 +179,33 @@ int CheckQv42(const RunOptions& o, RunPlan& plan, std::ostream& err) {
   return kExitOk;
 }
 
-/// Any tool's BAT: its directives say what the host writes; its program line what runs.
+/// The --selection file for a BAT, read and checked; with no selection where the BAT asks for
+/// one, notes that nothing is selected (and that its comment is not shown).
+int ReadRunSelection(const RunOptions& o, const BatRequest& request,
+                     std::vector<std::u16string>& selection, std::vector<std::string>& notes,
+                     std::ostream& err) {
+  if (!o.selectionFile.empty()) {
+    if (request.selection == 0) {
+      ThrowUsage("--selection", "is not taken: the BAT asks for no selection (REM #h0)");
+    }
+    std::string error;
+    if (!ReadSelectionFile(o.selectionFile, selection, error, o.selectionCheck)) {
+      err << "hostsim run: " << error << "\n";
+      return kExitRefused;
+    }
+  } else if (request.selection != 0 && o.hostFile.empty()) {
+    notes.push_back("the BAT asks for a selection (REM #h" + std::to_string(request.selection) +
+                    ") and no --selection was given: nothing is selected");
+    if (!request.SelectionComment.empty()) {
+      notes.push_back("REM #" + request.SelectionComment +
+                      ": the comment shown while selecting; hostsim selects nothing itself");
+    }
+  }
+  return kExitOk;
+}
+
+/// Any tool's BAT: its directives say what the host writes; its program line what runs. Its
+/// notes are printed only once nothing refuses the run.
 int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ostream& err) {
   plan.anyTool = true;
   const std::string where = "hostsim run: " + o.bat + ": ";
@@ -192,26 +221,14 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
   for (const std::string& warning : CheckPrompts(ReadPointPrompts(o.folder + o.bat))) {
     err << where << warning << "\n";
   }
-  for (const std::string& note : request.notes) out << "note: " << note << "\n";
   if (fatal) return kExitRefused;
   if (o.hostFile.empty()) {
     CheckPointsGiven(o.env, request.points);
     RequirePointsAskedFor(o.env, request.points);
   }
   std::vector<std::u16string> selection;
-  if (!o.selectionFile.empty()) {
-    if (request.selection == 0) {
-      ThrowUsage("--selection", "is not taken: the BAT asks for no selection (REM #h0)");
-    }
-    std::string error;
-    if (!ReadSelectionFile(o.selectionFile, selection, error, o.selectionCheck)) {
-      err << "hostsim run: " << error << "\n";
-      return kExitRefused;
-    }
-  } else if (request.selection != 0 && o.hostFile.empty()) {
-    out << "note: the BAT asks for a selection (REM #h" << request.selection
-        << ") and no --selection was given: nothing is selected\n";
-  }
+  std::vector<std::string> notes = request.notes;
+  if (ReadRunSelection(o, request, selection, notes, err) != kExitOk) return kExitRefused;
   plan.shape = ShapeFor(request, selection);
   BatProgram program = ReadBatProgram(o.folder + o.bat);
   if (program.exe.empty()) {
@@ -228,6 +245,13 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
         << " starts)\n";
     return kExitRefused;
   }
+  if (o.mode == RunMode::Native &&
+      !util::FileIsPresent(util::FromUtf8(o.folder + NativeBuildName(plan.exe)))) {
+    err << "hostsim run: no " << NativeBuildName(plan.exe) << " in " << o.folder
+        << " (the native build of " << plan.exe << ")\n";
+    return kExitRefused;
+  }
+  for (const std::string& note : notes) out << "note: " << note << "\n";
   return kExitOk;
 }
 
@@ -255,15 +279,10 @@ int WriteHostSide(const RunOptions& o, const RunPlan& plan, std::vector<std::u16
   return kExitOk;
 }
 
-/// The native build of a tool: the BAT's program without ".exe", run in the tool folder.
+/// The native build of a tool, run in the tool folder.
 int RunNativeProgram(const RunOptions& o, const RunPlan& plan, std::ostream& err) {
-  std::string stem = plan.exe.substr(0, plan.exe.size() - 4);
+  std::string stem = NativeBuildName(plan.exe);
   std::string program = o.folder + stem;
-  if (!util::FileIsPresent(util::FromUtf8(program))) {
-    err << "hostsim run: no " << stem << " in " << o.folder << " (the native build of " << plan.exe
-        << ")\n";
-    return kExitRefused;
-  }
   ProcessResult r = RunProcess({program}, o.folder, o.wine.timeoutSeconds);
   if (!r.started || r.timedOut) {
     err << "hostsim run: " << (r.started ? program + " did not end in time" : r.error) << "\n";
