@@ -149,7 +149,7 @@ void ApplySelectionDirective(BatRequest& r, const std::string& d) {
   if (d.size() == 2 && d[1] >= '0' && d[1] <= '4') {
     r.Selection = d[1] - '0';
   } else if (d.rfind("hc", 0) == 0) {
-    Note(r, d, "the comment shown while selecting; hostsim selects nothing itself");
+    r.SelectionComment = d;
   } else if (d == "hf") {
     Note(r, d,
          "hostsim's drawing was never saved, so no file= record is written, as the host does");

@@ -52,6 +52,9 @@ struct BatRequest {
   bool PaperSize = false;   ///< "#zs": "hzs" is written
   bool BasePoints = false;  ///< "#zc": text base points "cc" are written
   bool Ended = false;       ///< "#e" was seen
+  /// "#hc…" as written: the comment the host shows while the user selects, which matters only
+  /// to a run without a selection given (hostsim selects nothing itself).
+  std::string SelectionComment;
   /// Directives that hostsim takes but does not act out, each with what that means for the run.
   std::vector<std::string> Notes;
   /// Directives hostsim cannot stand in for (menus, control-bar options): the run would differ.

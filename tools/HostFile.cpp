@@ -167,7 +167,8 @@ using CountedValue =
 
 /// The points, the axis, the layer groups' scales and the paper.
 void AddDrawingOptions(const CountedValue& value, HostEnvironment& env) {
-  value("--point", "X,Y", "indicated point 1 (default 0,0); again for points 2, 3, …",
+  value("--point", "X,Y",
+        "indicated point 1, again for 2, 3, …; every one the BAT asks for is needed",
         [&env](const std::string& v) {
           std::vector<double> xy = ReadNumbers("--point", v, 2);
           if (env.PointsGiven++ == 0) {

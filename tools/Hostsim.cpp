@@ -9,8 +9,8 @@ namespace {
 constexpr const char* kHelp =
     "usage: hostsim <command> [arguments]\n"
     "\n"
-    "A stand-in for the host CAD program Jw_cad, for trying qv42, or any external tool (run\n"
-    "--bat), without it.\n"
+    "A stand-in for the host CAD program Jw_cad: it runs an external tool as the host does (any\n"
+    "tool with run --bat, qv42 without) and tests it against its cases, without the host.\n"
     "\n"
     "commands:\n"
     "  prepare   write JWC_TEMP.TXT into a tool folder as the host does before it starts a tool\n"

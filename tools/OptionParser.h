@@ -13,8 +13,14 @@ namespace hostsim {
 
 /// Exit statuses of every subcommand.
 constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;  ///< the work could not be done (a file, a program, a refusal)
-constexpr int kExitUsage = 2;   ///< bad arguments
+/// The work could not be done (a file, a program); for run: the tool's own refusal ("he") or
+/// 未実行, which a tool's test may expect.
+constexpr int kExitFailed = 1;
+/// hostsim itself refused: bad arguments, or for run a run it could not do as the host would
+/// (no BAT, no program, a selection it refused, a tool that could not start or did not end), so
+/// that no tool answered. No test of a tool may pass with it.
+constexpr int kExitRefused = 2;
+constexpr int kExitUsage = kExitRefused;  ///< bad arguments, the first of hostsim's refusals
 
 struct UsageError {
   std::string Message;

@@ -15,10 +15,12 @@ namespace hostsim {
 
 namespace {
 
-/// The shape of the host's file: qv42's, or the one a BAT's directives ask for, with the
-/// selection. Throws UsageError for a selection that cannot be given or read.
-HostFileShape PrepareShape(const std::string& bat, const std::string& selectionFile,
-                           SelectionCheck check, std::ostream& err) {
+/// The shape of the host's file: qv42's, or the one a BAT's directives ask for (bat as given,
+/// read from batPath), with the selection. Throws UsageError for a BAT that cannot be read and
+/// a selection that cannot be given or read.
+HostFileShape PrepareShape(const std::string& bat, const std::string& batPath,
+                           const std::string& selectionFile, SelectionCheck check,
+                           std::ostream& err) {
   BatRequest request;
   if (bat.empty()) {
     // qv42's directives, with a selection when one is given.
@@ -27,9 +29,14 @@ HostFileShape PrepareShape(const std::string& bat, const std::string& selectionF
     request.Attributes = request.BasePoints = true;
   } else {
     std::vector<std::string> directives;
-    if (!ReadBatDirectives(bat, directives)) ThrowUsage("--bat", "cannot read '" + bat + "'");
+    if (!ReadBatDirectives(batPath, directives)) {
+      std::error_code ec;
+      const std::filesystem::path looked = std::filesystem::absolute(batPath, ec);
+      ThrowUsage("--bat", "cannot read '" + bat + "' (looked for it at " +
+                              (ec ? batPath : looked.lexically_normal().string()) + ")");
+    }
     request = ParseBatDirectives(directives);
-    for (const std::string& warning : CheckPrompts(ReadPointPrompts(bat))) {
+    for (const std::string& warning : CheckPrompts(ReadPointPrompts(batPath))) {
       err << "hostsim prepare: " << bat << ": " << warning << "\n";
     }
   }
@@ -65,6 +72,32 @@ std::string DescribeHostFile(const HostEnvironment& env, const HostFileShape& sh
   return text;
 }
 
+constexpr const char* kPrepareHelp =
+    "Writes JWC_TEMP.TXT into the tool folder FOLDER the way Jw_cad 7.11 does before it\n"
+    "starts qv42, whose BAT asks for one indicated point, no selection and line widths:\n"
+    "\"hq\", the axis angle, the 16 layer-group scales, the ten text types, \"hn 0 0 0 0\",\n"
+    "the point (0,0 unless --point gives it), the attributes in force and the font, then\n"
+    "\"#\". Code page 932 as the host writes it, or UTF-8 with a byte-order mark.\n"
+    "\n"
+    "--bat writes what another tool's BAT asks for instead (REM #1 … #99 points, each of\n"
+    "which needs its --point; #h0 … #h4, #zw widths, #zs paper, #jww fonts) and warns about\n"
+    "a point's prompt longer than the host's control bar shows; a BAT's name is taken from\n"
+    "FOLDER, as hostsim run takes it (with -o FILE, from the current folder); --selection adds "
+    "selected\n"
+    "entities after the \"#\" line, given as the host's records (\"lg0\", \"lc5\",\n"
+    "\"0 0 100 0\", \"ci 0 0 50\", …; every record is in the guide, exchange/README.md) in\n"
+    "a file of UTF-8 (taken so when it starts with a byte-order mark or is valid UTF-8) or\n"
+    "code page 932; a line that is neither, or that is none of those records (its tag, its\n"
+    "number of fields, numbers where numbers go, the quote before a text), is refused with\n"
+    "its number and what was expected, unless --selection-as-given takes it as it is.";
+
+/// Where --bat NAME is read: beside the host's file in FOLDER, as hostsim run reads it, or
+/// with -o FILE (no tool folder) from the current folder. A path stays as it is.
+std::string BatPathFor(const std::string& bat, const std::string& folder) {
+  if (bat.empty() || folder.empty()) return bat;
+  return (std::filesystem::path(folder) / bat).string();
+}
+
 }  // namespace
 
 int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -74,7 +107,7 @@ int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std:
   OptionParser parser("hostsim prepare");
   parser.Value("-o", "FILE", "write to FILE instead of FOLDER/JWC_TEMP.TXT",
                [&outputFile](const std::string& v) { outputFile = v; });
-  parser.Value("--bat", "FILE.BAT", "write what this BAT's directives ask for",
+  parser.Value("--bat", "NAME.BAT", "write what this BAT in FOLDER (with -o: a path) asks for",
                [&bat](const std::string& v) { bat = v; });
   parser.Value("--selection", "FILE", "the selected entities, as host records, after \"#\"",
                [&selectionFile](const std::string& v) { selectionFile = v; });
@@ -83,26 +116,11 @@ int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std:
   AddEnvironmentOptions(parser, env);
   std::vector<std::string> positional = parser.Parse(args);
   if (parser.HelpRequested()) {
-    out << parser.Help(
-        "hostsim prepare FOLDER [options]\n       hostsim prepare -o FILE [options]",
-        "Writes JWC_TEMP.TXT into the tool folder FOLDER the way Jw_cad 7.11 does before it\n"
-        "starts qv42, whose BAT asks for one indicated point, no selection and line widths:\n"
-        "\"hq\", the axis angle, the 16 layer-group scales, the ten text types, \"hn 0 0 0 0\",\n"
-        "the point (0,0 unless --point gives it), the attributes in force and the font, then\n"
-        "\"#\". Code page 932 as the host writes it, or UTF-8 with a byte-order mark.\n"
-        "\n"
-        "--bat writes what another tool's BAT asks for instead (REM #1 … #99 points, each of\n"
-        "which needs its --point; #h0 … #h4, #zw widths, #zs paper, #jww fonts) and warns about\n"
-        "a point's prompt longer than the host's control bar shows; --selection adds selected\n"
-        "entities after the \"#\" line, given as the host's records (\"lg0\", \"lc5\",\n"
-        "\"0 0 100 0\", \"ci 0 0 50\", …; every record is in the guide, exchange/README.md) in\n"
-        "a file of UTF-8 (taken so when it starts with a byte-order mark or is valid UTF-8) or\n"
-        "code page 932; a line that is neither, or that is none of those records (its tag, its\n"
-        "number of fields, numbers where numbers go, the quote before a text), is refused with\n"
-        "its number and what was expected, unless --selection-as-given takes it as it is.");
+    out << parser.Help("hostsim prepare FOLDER [options]\n       hostsim prepare -o FILE [options]",
+                       kPrepareHelp);
     return kExitOk;
   }
-  std::string path;
+  std::string path, folder;
   if (!outputFile.empty()) {
     if (!positional.empty()) ThrowUsage("FOLDER", "is not taken together with -o FILE");
     path = outputFile;
@@ -112,10 +130,13 @@ int PrepareCommand(const std::vector<std::string>& args, std::ostream& out, std:
                                ? "is needed: the tool folder to write into"
                                : "is one folder; unexpected '" + positional[1] + "'");
     }
-    path = TempFilePath(RequireFolder(positional[0]));
+    folder = RequireFolder(positional[0]);
+    path = TempFilePath(folder);
   }
   HostFileShape shape;
-  if (!bat.empty() || !selectionFile.empty()) shape = PrepareShape(bat, selectionFile, check, err);
+  if (!bat.empty() || !selectionFile.empty()) {
+    shape = PrepareShape(bat, BatPathFor(bat, folder), selectionFile, check, err);
+  }
   CheckPointsGiven(env, shape.Points);
   // qv42's file alone (no --bat) serves as a drawing's header too, with point 1 at 0,0 unless
   // given; a BAT's points are never made up.

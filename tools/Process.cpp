@@ -141,7 +141,11 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
   ProcessResult result;
   char name[] = "/tmp/hostsim-output-XXXXXX";
   int fd = mkstemp(name);
-  if (fd < 0) return result;
+  if (fd < 0) {
+    result.Error = std::string("cannot start ") + (argv.empty() ? "" : argv[0]) +
+                   ": no file for its output in /tmp: " + std::strerror(errno);
+    return result;
+  }
   close(fd);
   ChildProcess child;
   result.Started = child.Start(argv, cwd, name);

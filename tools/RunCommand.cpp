@@ -47,9 +47,16 @@ constexpr const char* kRunHelp =
     "Does what the host does around one run of a tool in FOLDER: writes JWC_TEMP.TXT as\n"
     "prepare does, runs the tool's BAT with Wine's cmd in that folder and waits for it, then\n"
     "reads the answer back as the host does: an answer that still starts with \"hq\" is 未実行\n"
-    "(not executed, exit status 1), \"he\" messages are errors (exit status 1), \"h#\" messages\n"
-    "notices, \"hd\" deletes the selection; the entities are listed and, with --drawing, added\n"
-    "to the drawing.\n"
+    "(not executed), \"he\" messages are errors, \"h#\" messages notices, \"hd\" deletes the\n"
+    "selection; the entities are listed and, with --drawing, added to the drawing.\n"
+    "\n"
+    "Exit status: 0 when the tool answered; 1 when it refused (\"he\") or did not run (未実行:\n"
+    "the answer still starts with \"hq\", or the tool left no JWC_TEMP.TXT); 2 when hostsim\n"
+    "itself refused the run, so that no tool answered: bad arguments, no BAT or no program in\n"
+    "FOLDER, a BAT hostsim cannot run as the host would (no REM #cd, no program line), a\n"
+    "selection file it cannot read or that holds a line that is no record, a point the BAT\n"
+    "asks for and --point does not give, a tool that cannot be started or does not end in\n"
+    "time, a Wine prefix that cannot be made, a file hostsim cannot write.\n"
     "\n"
     "Without --bat the tool is qv42 (qv42.bat, qv42.exe; --native runs its logic in-process and\n"
     "presses OK; without --press-enter, someone presses OK in its dialog). With --bat NAME.BAT\n"
@@ -131,6 +138,9 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& o, std::o
   return true;
 }
 
+/// The native build of the program a BAT starts: its name without ".exe".
+std::string NativeBuildName(const std::string& exe) { return exe.substr(0, exe.size() - 4); }
+
 bool HasDisplay() {
   const char* display = std::getenv("DISPLAY");
   return display != nullptr && *display != '\0';
@@ -144,7 +154,7 @@ int CheckQv42(const RunOptions& o, RunPlan& plan, std::ostream& err) {
     std::vector<std::string> directives;
     if (!ReadBatDirectives(o.Folder + "qv42.bat", directives)) {
       err << "hostsim run: no qv42.bat in " << o.Folder << "\n";
-      return kExitFailed;
+      return kExitRefused;
     }
     bool fatal = false;
     for (const std::string& problem : CheckBatDirectives(directives, fatal)) {
@@ -153,30 +163,56 @@ int CheckQv42(const RunOptions& o, RunPlan& plan, std::ostream& err) {
     for (const std::string& warning : CheckPrompts(ReadPointPrompts(o.Folder + "qv42.bat"))) {
       err << "hostsim run: qv42.bat: " << warning << "\n";
     }
-    if (fatal) return kExitFailed;
+    if (fatal) return kExitRefused;
   }
   if (o.HostFile.empty()) RequirePointsAskedFor(o.Env, plan.Shape.Points);
   if (o.Mode == RunMode::Native) return kExitOk;
   if (!util::FileIsPresent(util::FromUtf8(o.Folder + plan.Exe))) {
     err << "hostsim run: no qv42.exe in " << o.Folder << "\n";
-    return kExitFailed;
+    return kExitRefused;
   }
   if (!HasDisplay()) {
     err << "hostsim run: the tool's dialog needs a screen and DISPLAY is not set (start Xvfb "
            "and set DISPLAY, or use --native)\n";
-    return kExitFailed;
+    return kExitRefused;
   }
   return kExitOk;
 }
 
-/// Any tool's BAT: its directives say what the host writes; its program line what runs.
+/// The --selection file for a BAT, read and checked; with no selection where the BAT asks for
+/// one, notes that nothing is selected (and that its comment is not shown).
+int ReadRunSelection(const RunOptions& o, const BatRequest& request,
+                     std::vector<std::u16string>& selection, std::vector<std::string>& notes,
+                     std::ostream& err) {
+  if (!o.SelectionFile.empty()) {
+    if (request.Selection == 0) {
+      ThrowUsage("--selection", "is not taken: the BAT asks for no selection (REM #h0)");
+    }
+    std::string error;
+    if (!ReadSelectionFile(o.SelectionFile, selection, error, o.CheckSelection)) {
+      err << "hostsim run: " << error << "\n";
+      return kExitRefused;
+    }
+  } else if (request.Selection != 0 && o.HostFile.empty()) {
+    notes.push_back("the BAT asks for a selection (REM #h" + std::to_string(request.Selection) +
+                    ") and no --selection was given: nothing is selected");
+    if (!request.SelectionComment.empty()) {
+      notes.push_back("REM #" + request.SelectionComment +
+                      ": the comment shown while selecting; hostsim selects nothing itself");
+    }
+  }
+  return kExitOk;
+}
+
+/// Any tool's BAT: its directives say what the host writes; its program line what runs. Its
+/// notes are printed only once nothing refuses the run.
 int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ostream& err) {
   plan.AnyTool = true;
   const std::string where = "hostsim run: " + o.Bat + ": ";
   std::vector<std::string> directives;
   if (!ReadBatDirectives(o.Folder + o.Bat, directives)) {
     err << "hostsim run: no " << o.Bat << " in " << o.Folder << "\n";
-    return kExitFailed;
+    return kExitRefused;
   }
   BatRequest request = ParseBatDirectives(directives);
   bool fatal = false;
@@ -185,31 +221,19 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
   for (const std::string& warning : CheckPrompts(ReadPointPrompts(o.Folder + o.Bat))) {
     err << where << warning << "\n";
   }
-  for (const std::string& note : request.Notes) out << "note: " << note << "\n";
-  if (fatal) return kExitFailed;
+  if (fatal) return kExitRefused;
   if (o.HostFile.empty()) {
     CheckPointsGiven(o.Env, request.Points);
     RequirePointsAskedFor(o.Env, request.Points);
   }
   std::vector<std::u16string> selection;
-  if (!o.SelectionFile.empty()) {
-    if (request.Selection == 0) {
-      ThrowUsage("--selection", "is not taken: the BAT asks for no selection (REM #h0)");
-    }
-    std::string error;
-    if (!ReadSelectionFile(o.SelectionFile, selection, error, o.CheckSelection)) {
-      err << "hostsim run: " << error << "\n";
-      return kExitFailed;
-    }
-  } else if (request.Selection != 0 && o.HostFile.empty()) {
-    out << "note: the BAT asks for a selection (REM #h" << request.Selection
-        << ") and no --selection was given: nothing is selected\n";
-  }
+  std::vector<std::string> notes = request.Notes;
+  if (ReadRunSelection(o, request, selection, notes, err) != kExitOk) return kExitRefused;
   plan.Shape = ShapeFor(request, selection);
   BatProgram program = ReadBatProgram(o.Folder + o.Bat);
   if (program.Exe.empty()) {
     err << where << "no line starts a program (….exe)\n";
-    return kExitFailed;
+    return kExitRefused;
   }
   if (!program.Waits) {
     err << where << "the program line does not wait (start without /wait): the host would "
@@ -219,8 +243,15 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
   if (o.Mode != RunMode::Native && !FolderHoldsFile(o.Folder, plan.Exe)) {
     err << "hostsim run: no " << plan.Exe << " in " << o.Folder << " (the program " << o.Bat
         << " starts)\n";
-    return kExitFailed;
+    return kExitRefused;
   }
+  if (o.Mode == RunMode::Native &&
+      !util::FileIsPresent(util::FromUtf8(o.Folder + NativeBuildName(plan.Exe)))) {
+    err << "hostsim run: no " << NativeBuildName(plan.Exe) << " in " << o.Folder
+        << " (the native build of " << plan.Exe << ")\n";
+    return kExitRefused;
+  }
+  for (const std::string& note : notes) out << "note: " << note << "\n";
   return kExitOk;
 }
 
@@ -232,7 +263,7 @@ int WriteHostSide(const RunOptions& o, const RunPlan& plan, std::vector<std::u16
     hostLines = HostFileLines(o.Env, plan.Shape);
     if (!WriteHostFile(util::FromUtf8(tempFile), o.Env, plan.Shape)) {
       err << "hostsim run: cannot write " << tempFile << "\n";
-      return kExitFailed;
+      return kExitRefused;
     }
     return kExitOk;
   }
@@ -242,25 +273,20 @@ int WriteHostSide(const RunOptions& o, const RunPlan& plan, std::vector<std::u16
       !std::filesystem::copy_file(o.HostFile, tempFile,
                                   std::filesystem::copy_options::overwrite_existing, ec)) {
     err << "hostsim run: cannot copy " << o.HostFile << " to " << tempFile << "\n";
-    return kExitFailed;
+    return kExitRefused;
   }
   hostLines = std::move(recorded.Lines);
   return kExitOk;
 }
 
-/// The native build of a tool: the BAT's program without ".exe", run in the tool folder.
+/// The native build of a tool, run in the tool folder.
 int RunNativeProgram(const RunOptions& o, const RunPlan& plan, std::ostream& err) {
-  std::string stem = plan.Exe.substr(0, plan.Exe.size() - 4);
+  std::string stem = NativeBuildName(plan.Exe);
   std::string program = o.Folder + stem;
-  if (!util::FileIsPresent(util::FromUtf8(program))) {
-    err << "hostsim run: no " << stem << " in " << o.Folder << " (the native build of " << plan.Exe
-        << ")\n";
-    return kExitFailed;
-  }
   ProcessResult r = RunProcess({program}, o.Folder, o.Wine.TimeoutSeconds);
   if (!r.Started || r.TimedOut) {
     err << "hostsim run: " << (r.Started ? program + " did not end in time" : r.Error) << "\n";
-    return kExitFailed;
+    return kExitRefused;
   }
   if (!r.Output.empty()) err << stem << ": " << r.Output << (r.Output.back() == '\n' ? "" : "\n");
   return kExitOk;
@@ -280,13 +306,13 @@ int RunUnderWineAndReport(RunOptions& o, const RunPlan& plan, std::ostream& out,
   o.Wine.Prefix = ChooseWinePrefix(o.WinePrefix, error);
   if (o.Wine.Prefix.empty()) {
     err << "hostsim run: " << error << "\n";
-    return kExitFailed;
+    return kExitRefused;
   }
   out << "note: under Wine in the prefix " << o.Wine.Prefix << "\n";
   WineOutcome result = RunUnderWine(o.Wine);
   if (!result.Started || result.TimedOut || !result.Error.empty()) {
     err << "hostsim run: " << result.Error << "\n";
-    return kExitFailed;
+    return kExitRefused;
   }
   if (o.Wine.PressEnter) {
     out << "pressed Enter in " << result.WindowsSeen << " window"
@@ -379,7 +405,7 @@ int ReadAnswer(const RunOptions& o, const RunPlan& plan,
   if (!o.Drawing.empty()) {
     if (!AppendToDrawing(o.Drawing, DrawingLines(o, plan, hostLines, control))) {
       err << "hostsim run: cannot write the drawing " << o.Drawing << "\n";
-      return kExitFailed;
+      return kExitRefused;
     }
     out << "added to " << o.Drawing << "\n";
   }

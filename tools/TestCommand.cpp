@@ -103,9 +103,8 @@ struct RunResult {
   std::vector<std::string> Answer, Drawing;
 };
 
-/// The drawing of a run that added none to it (未実行, or a run that did not start): the host's
-/// own, as it was before, which the host file of the same case holds. Empty when even that
-/// cannot be written.
+/// The drawing of a run that added none to it (未実行): the host's own, as it was before, which
+/// the host file of the same case holds. Empty when even that cannot be written.
 void ListUnchangedDrawing(const ToolCase& c, const std::string& selection,
                           const std::string& scratch, RunResult& r) {
   const fs::path tool = fs::path(scratch) / "tool";
@@ -146,7 +145,7 @@ bool RunTool(const ToolCase& c, const TestOptions& o, const std::string& scratch
   util::LoadedText answer = util::LoadTextFile(util::FromUtf8((tool / "JWC_TEMP.TXT").string()));
   for (const std::u16string& line : answer.Lines) r.Answer.push_back(util::ToUtf8(line));
   if (!util::FileIsPresent(util::FromUtf8(drawing))) {
-    ListUnchangedDrawing(c, selection, scratch, r);
+    if (r.Status != kExitRefused) ListUnchangedDrawing(c, selection, scratch, r);
     return true;
   }
   return ListDrawing({drawing}, r.Drawing, error);
@@ -181,9 +180,14 @@ bool TestCase(const std::string& path, const TestOptions& o, std::ostream& out) 
   RunResult r;
   bool ran = RunTool(c, o, scratch, r, error);
   std::ostringstream report;
-  bool passed = ran && r.Status == c.Status;
+  // A run hostsim refused never reached the tool: whatever the case expects, nothing was tested.
+  const bool refused = ran && r.Status == kExitRefused;
+  bool passed = ran && !refused && r.Status == c.Status;
   if (!ran) report << "  " << error << "\n";
-  if (ran && r.Status != c.Status) {
+  if (refused) {
+    report << "  hostsim refused the run (status " << kExitRefused
+           << "), so the tool never answered\n";
+  } else if (ran && r.Status != c.Status) {
     report << "  hostsim run ended with status " << r.Status << ", the case expects " << c.Status
            << "\n";
   }

@@ -7,6 +7,8 @@
 
 #include "tools/HostFile.h"
 #include "tools/OptionParser.h"
+#include "tools/SelectionRecords.h"
+#include "util/Text.h"
 
 namespace hostsim {
 
@@ -112,8 +114,9 @@ bool ReadHeadLine(ToolCase& c, const std::string& line, const fs::path& folder,
     return true;
   }
   if (key == "status") {
-    if (value.size() != 1 || value[0] < '0' || value[0] > '2') {
-      error = "'status' takes 0, 1 or 2, not '" + value + "'";
+    if (value.size() != 1 || value[0] < '0' || value[0] >= '0' + kExitRefused) {
+      error = "'status' takes 0 or 1, not '" + value +
+              "' (2 is hostsim's own refusal of a run, which no case passes with)";
       return false;
     }
     c.Status = value[0] - '0';
@@ -143,6 +146,7 @@ bool ReadCaseLines(ToolCase& c, const std::vector<std::string>& lines, const fs:
         return false;
       }
       section->Given = true;
+      section->FirstLine = n + 2;
       continue;
     }
     if (section != nullptr) {
@@ -158,6 +162,21 @@ bool ReadCaseLines(ToolCase& c, const std::vector<std::string>& lines, const fs:
     }
   }
   for (Expectation* e : {&c.Selection, &c.Answer, &c.Drawing}) DropTrailingBlanks(e->Lines);
+  return true;
+}
+
+/// The [selection] section's lines checked as the host's records, as hostsim run checks a
+/// selection file, so that a typo is named at its line of the case rather than in the copy
+/// the run is given.
+bool CheckSelectionSection(const ToolCase& c, std::string& error) {
+  for (std::size_t k = 0; k < c.Selection.Lines.size(); ++k) {
+    const std::string& line = c.Selection.Lines[k];
+    const std::string problem = SelectionRecordProblem(util::FromUtf8(line));
+    if (problem.empty()) continue;
+    error =
+        c.File + ":" + std::to_string(c.Selection.FirstLine + k) + ": '" + line + "': " + problem;
+    return false;
+  }
   return true;
 }
 
@@ -207,7 +226,7 @@ bool ReadToolCase(const std::string& path, ToolCase& c, std::string& error) {
     error = "cannot read the case " + c.File;
     return false;
   }
-  if (!ReadCaseLines(c, lines, folder, error)) return false;
+  if (!ReadCaseLines(c, lines, folder, error) || !CheckSelectionSection(c, error)) return false;
   if (inFolder && !ReadSectionFiles(c, folder, error)) return false;
   if (c.Selection.Given && !c.SelectionFile.empty()) {
     error = c.File + ": the selection is given twice ([selection] and 'selection')";

@@ -9,7 +9,8 @@
 //   # a comment                  blank lines and lines starting with # are skipped
 //   bat MYTOOL.BAT               the BAT the host starts (needed)
 //   selection FILE               the selected entities, a file of host records beside the case
-//   status 1                     the exit status hostsim run is to end with (default 0)
+//   status 1                     the exit status hostsim run is to end with: 0 (default) or 1
+//                                (2, hostsim's own refusal of the run, always fails the case)
 //   point 2000,1000              any option of hostsim run's environment, without its "--":
 //   scale 50                     point, axis, group, scale, text-heights, utf8, …
 //
@@ -32,6 +33,7 @@ struct Expectation {
   bool Given = false;
   std::vector<std::string> Lines;
   std::string File;  ///< the folder case's file that holds them; empty: a section of the case
+  std::size_t FirstLine = 0;  ///< a section's: the line of the case file that Lines[0] is on
 };
 
 struct ToolCase {
@@ -48,7 +50,8 @@ struct ToolCase {
 };
 
 /// Reads a case (a NAME.case file, or a folder holding case.txt). False, with one sentence in
-/// error naming the file and line, when it cannot be read or an entry is not understood.
+/// error naming the file and line, when it cannot be read, an entry is not understood, or a
+/// line of its [selection] is none of the host's records.
 bool ReadToolCase(const std::string& path, ToolCase& c, std::string& error);
 
 /// The cases a path names: a case itself, or a folder whose *.case files and subfolders with a

@@ -38,7 +38,8 @@ TEST(BatRequestTest, TheDirectiveTable) {
     std::vector<std::string> lines;
     int selection;
     std::vector<int> points;
-    std::string flags;  ///< letters of what is set: j jww, o jw, c cd, w zw, z zz, s zs, b zc, e
+    /// letters of what is set: j jww, o jw, c cd, w zw, z zz, s zs, b zc, e, h hc
+    std::string flags;
     std::size_t notes, unsupported, unknown;
   };
   const Case cases[] = {
@@ -65,8 +66,8 @@ TEST(BatRequestTest, TheDirectiveTable) {
        {"REM #h1", "REM #hc範囲を選択", "REM #hf", "REM #hp", "REM #ht10"},
        1,
        {},
-       "",
-       4,
+       "h",
+       3,
        0,
        0},
       {"points 1 to 99, #0 moves the origin",
@@ -118,7 +119,11 @@ TEST(BatRequestTest, TheDirectiveTable) {
     if (r.PaperSize) flags += 's';
     if (r.BasePoints) flags += 'b';
     if (r.Ended) flags += 'e';
+    if (!r.SelectionComment.empty()) flags += 'h';
     EXPECT_EQ(flags, c.flags);
+    if (!r.SelectionComment.empty()) {
+      EXPECT_EQ(r.SelectionComment, "hc範囲を選択");
+    }
     EXPECT_EQ(r.Notes.size(), c.notes);
     EXPECT_EQ(r.Unsupported.size(), c.unsupported);
     EXPECT_EQ(r.Unknown.size(), c.unknown);

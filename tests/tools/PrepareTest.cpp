@@ -429,6 +429,47 @@ TEST(PrepareTest, SaysWhatItWrote) {
   }
 }
 
+// A BAT's bare name is looked for in FOLDER, as run looks for it; where it was looked for is
+// said when it is not there.
+TEST(PrepareTest, TakesTheBatsNameFromTheFolderAsRunDoes) {
+  struct Case {
+    const char* label;
+    bool intoFolder;  ///< FOLDER, or -o FILE
+    std::string bat;
+    int status;
+    std::string looked;  ///< the folder the refusal names; empty: it is found
+  };
+  ScratchFolder other;
+  const std::string here = std::filesystem::current_path().lexically_normal().string();
+  const Case cases[] = {
+      {"the name alone, from FOLDER", true, "T.BAT", 0, ""},
+      {"a name FOLDER does not hold", true, "NONE.BAT", 2, "FOLDER"},
+      {"a name with -o, from the current folder", false, "T.BAT", 2, here},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScratchFolder folder;
+    WriteBat(folder, {"jww", "cd", "h0", "1", "e"});
+    const std::string folderPath = folder.Path().lexically_normal().string();
+    const std::string file = (other.Path() / "host.txt").string();
+    std::vector<std::string> args = {"prepare", "--bat", c.bat, "--point", "1,2"};
+    if (c.intoFolder) {
+      args.push_back(folderPath);
+    } else {
+      args.insert(args.end(), {"-o", file});
+    }
+    toolstest::HostsimResult r = Hostsim(args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.looked.empty()) {
+      EXPECT_TRUE(Holds(FileLines(folder.Path() / "JWC_TEMP.TXT"), "hp1   1 2")) << r.out;
+      continue;
+    }
+    const std::string looked = c.looked == "FOLDER" ? folderPath : c.looked;
+    EXPECT_EQ(r.err, "hostsim prepare: --bat cannot read '" + c.bat + "' (looked for it at " +
+                         (std::filesystem::path(looked) / c.bat).string() + ")\n");
+  }
+}
+
 TEST(PrepareTest, OutputOptionWritesElsewhereAndNothingIntoAFolder) {
   ScratchFolder folder;
   std::string file = (folder.Path() / "host file.txt").string();

@@ -160,8 +160,8 @@ TEST(RunAnyToolTest, RefusesWhatItCannotActOut) {
     std::string err;
   };
   const Case cases[] = {
-      {"an item menu", {"jww", "cd", "hm選ぶ", "e"}, {}, false, 1, "REM #hm選ぶ: item menus"},
-      {"no #cd", {"jww", "h0", "e"}, {}, false, 1, "no REM #cd"},
+      {"an item menu", {"jww", "cd", "hm選ぶ", "e"}, {}, false, 2, "REM #hm選ぶ: item menus"},
+      {"no #cd", {"jww", "h0", "e"}, {}, false, 2, "no REM #cd"},
       {"a selection for a BAT without one",
        {"jww", "cd", "h0", "e"},
        {"--selection", "x"},
@@ -175,7 +175,7 @@ TEST(RunAnyToolTest, RefusesWhatItCannotActOut) {
        false,
        2,
        "--point is not taken: the BAT asks for no point"},
-      {"no native build", {"jww", "cd", "h0", "e"}, {}, true, 1, "no tool in"},
+      {"no native build", {"jww", "cd", "h0", "e"}, {}, true, 2, "no tool in"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -205,7 +205,7 @@ TEST(RunAnyToolTest, AMissingProgramIsNamedUnderWineAsNatively) {
     AnyTool tool({"jww", "cd", "h0", "e"}, {"0 0 5 5"});
     std::filesystem::remove(tool.File("tool"));
     HostsimResult r = tool.Run({}, c.native);
-    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_EQ(r.status, 2) << r.out << r.err;
     EXPECT_NE(r.err.find(c.err + tool.Dir()), std::string::npos) << r.err;
     EXPECT_EQ(r.out.find("未実行"), std::string::npos) << "named, not left to look like 未実行";
   }
@@ -219,6 +219,53 @@ TEST(RunAnyToolTest, ALongPromptIsWarnedAboutAndTheRunGoesOn) {
   EXPECT_NE(r.err.find("52 bytes"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("\"寸法線の端点を指示して下さい (L)free (R)Read\""), std::string::npos)
       << r.err;
+}
+
+// What hostsim does not act out is noted for a run it does; the comment shown while selecting
+// only when nothing is selected, since a selection given is what the user would have picked.
+TEST(RunAnyToolTest, NotesOnlyWhatMattersToTheRunItDoes) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> options;
+    bool removeTool;
+    int status;
+    std::vector<std::string> notes;  ///< what out holds of "note: …", in order
+  };
+  const std::string hf =
+      "note: REM #hf: hostsim's drawing was never saved, so no file= record is written, as the "
+      "host does\n";
+  const std::string none =
+      "note: the BAT asks for a selection (REM #h1) and no --selection was given: nothing is "
+      "selected\n";
+  const std::string hc =
+      "note: REM #hc線を選択: the comment shown while selecting; hostsim selects nothing itself\n";
+  const Case cases[] = {
+      {"a selection given", {"--selection", "SEL"}, false, 0, {hf}},
+      {"no selection", {}, false, 0, {hf, none, hc}},
+      {"a selection refused", {"--selection", "BAD"}, false, 2, {}},
+      {"no program to run", {"--selection", "SEL"}, true, 2, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    AnyTool tool({"jww", "cd", "h1", "hc線を選択", "hf", "e"}, {"0 0 5 5"});
+    WriteBytes(tool.File("sel.txt"), CrLfLines({"0 0 1 1"}));
+    WriteBytes(tool.File("bad.txt"), CrLfLines({"ci 1 1"}));
+    if (c.removeTool) std::filesystem::remove(tool.File("tool"));
+    std::vector<std::string> options = c.options;
+    for (std::string& o : options) {
+      if (o == "SEL" || o == "BAD") o = tool.File(o == "SEL" ? "sel.txt" : "bad.txt").string();
+    }
+    HostsimResult r = tool.Run(options);
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    std::string notes;
+    for (std::size_t at = r.out.find("note: "); at != std::string::npos;
+         at = r.out.find("note: ", at + 1)) {
+      notes += r.out.substr(at, r.out.find('\n', at) + 1 - at);
+    }
+    std::string expected;
+    for (const std::string& n : c.notes) expected += n;
+    EXPECT_EQ(notes, expected) << r.out;
+  }
 }
 
 TEST(RenderAnswerTest, TheHostsFileThenItsAnswer) {

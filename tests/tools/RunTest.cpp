@@ -164,12 +164,12 @@ TEST(RunNativeTest, WhatTheToolRefusesIsNotExecuted) {
 TEST(RunWineTest, RefusesBeforeStartingWhatTheHostCouldNotRun) {
   ToolFolder tool;
   toolstest::HostsimResult noBat = Hostsim({"run", tool.Dir()});
-  EXPECT_EQ(noBat.status, 1);
+  EXPECT_EQ(noBat.status, 2);
   EXPECT_NE(noBat.err.find("no qv42.bat"), std::string::npos) << noBat.err;
 
   WriteBytes(tool.File("qv42.bat"), testsupport::CrLfLines({"REM #jww", "REM #h0", "REM #e"}));
   toolstest::HostsimResult noCd = Hostsim({"run", tool.Dir()});
-  EXPECT_EQ(noCd.status, 1);
+  EXPECT_EQ(noCd.status, 2);
   EXPECT_NE(noCd.err.find("no REM #cd"), std::string::npos) << noCd.err;
 
   toolstest::HostsimResult twoPoints =
@@ -186,7 +186,7 @@ TEST(RunWineTest, RefusesBeforeStartingWhatTheHostCouldNotRun) {
       << noPoint.err;
 
   toolstest::HostsimResult noExe = Hostsim({"run", tool.Dir(), "--exe", "--point", "1,2"});
-  EXPECT_EQ(noExe.status, 1);
+  EXPECT_EQ(noExe.status, 2);
   EXPECT_NE(noExe.err.find("no qv42.exe"), std::string::npos) << noExe.err;
   EXPECT_FALSE(std::filesystem::exists(tool.File("JWC_TEMP.TXT")));
 }

@@ -260,7 +260,7 @@ TEST(SelectionFileTest, RunRefusesABadSelectionBeforeTheToolStarts) {
     SelectionRun run(c.bytes);
     toolstest::HostsimResult r = Hostsim({"run", run.folder.Path().string(), "--bat", "T.BAT",
                                           "--native", "--selection", run.selection});
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(run.folder.Path() / "JWC_TEMP.TXT"));
   }

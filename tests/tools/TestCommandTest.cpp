@@ -44,6 +44,11 @@ class ToolWithCases {
     WriteBytes(scratch_.File("tool/quiet"), "#!/bin/sh\nexit 0\n");
     fs::permissions(scratch_.File("tool/quiet"), fs::perms::owner_all);
   }
+  /// Another file of the tool folder (a BAT, a program).
+  void ToolFile(const std::string& name, const std::string& bytes, fs::perms perms) const {
+    WriteBytes(scratch_.File("tool/" + name), bytes);
+    fs::permissions(scratch_.File("tool/" + name), perms);
+  }
   void Case(const std::string& name, const std::string& text) const {
     WriteBytes(scratch_.File("cases/" + name), text);
   }
@@ -173,6 +178,78 @@ TEST(TestCommandTest, UpdateWritesWhatTheRunGaveAndThenItPasses) {
       << status.out;
   EXPECT_EQ(testsupport::ReadBytes(tool.CaseFile("s.case")), refused);
   RemoveKeptFolder(status.out);
+}
+
+TEST(TestCommandTest, ARunHostsimRefusedFailsWhateverTheCaseExpects) {
+  // Each case expects what a refusal looks like from outside (status 1, nothing drawn), so only
+  // telling hostsim's own refusal apart from the tool's makes it fail.
+  struct Case {
+    const char* label;
+    std::string head;  ///< the case after "status 1", before its empty drawing
+    std::string said;  ///< hostsim's own message, printed with the failure (CASES: the cases)
+  };
+  const Case cases[] = {
+      {"no such BAT", "bat NONE.BAT\n", "hostsim run: no NONE.BAT in "},
+      {"no program in the folder", "bat GONE.BAT\n", "hostsim run: no gone in "},
+      {"a program that cannot start", "bat PLAIN.BAT\n",
+       "hostsim run: cannot start " /* …/plain: Permission denied */},
+      {"a BAT without #cd", "bat NOCD.BAT\n", "no REM #cd"},
+      {"a point the BAT asks for and the case does not give", "bat T.BAT\n",
+       "--point is needed for point 1"},
+      {"a selection file that is not there", "bat T.BAT\npoint 1,2\nselection none.txt\n",
+       "cannot read the selection CASES/none.txt"},
+      // Named as the author wrote it: the file beside the case, not a copy.
+      {"a selection line that is no record", "bat T.BAT\npoint 1,2\nselection bad.txt\n",
+       "CASES/bad.txt: line 2 'ci 1000 0': expected"},
+  };
+  const auto Bat = [](const std::vector<std::string>& directives, const std::string& exe) {
+    std::vector<std::string> lines;
+    for (const std::string& d : directives) lines.push_back("REM #" + d);
+    lines.push_back("start \"\" /wait \"%~dp0" + exe + "\"");
+    return CrLfLines(lines);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ToolWithCases tool;
+    tool.ToolFile("GONE.BAT", Bat({"jww", "cd", "h0", "e"}, "gone.exe"), fs::perms::owner_all);
+    tool.ToolFile("PLAIN.BAT", Bat({"jww", "cd", "h0", "e"}, "plain.exe"), fs::perms::owner_all);
+    tool.ToolFile("plain", "#!/bin/sh\nexit 0\n", fs::perms::owner_read);
+    tool.ToolFile("NOCD.BAT", Bat({"jww", "h0", "e"}, "tool.exe"), fs::perms::owner_all);
+    const std::string text = "status 1\n" + c.head + "[drawing]\n";
+    tool.Case("r.case", text);
+    tool.Case("bad.txt", CrLfLines({"lg0", "ci 1000 0"}));
+    std::string said = c.said;
+    if (said.find("CASES/") != std::string::npos)
+      said.replace(said.find("CASES/"), 5, tool.Cases());
+    for (bool update : {false, true}) {
+      SCOPED_TRACE(update ? "--update" : "compared");
+      std::vector<std::string> args = {tool.CaseFile("r.case")};
+      if (update) args.insert(args.begin(), "--update");
+      HostsimResult r = tool.Test(args);
+      EXPECT_EQ(r.status, 1) << r.out;
+      EXPECT_EQ(r.out.rfind("FAIL r (" + tool.CaseFile("r.case") +
+                                ")\n  hostsim refused the run (status 2), so the tool never "
+                                "answered\n",
+                            0),
+                0u)
+          << r.out;
+      EXPECT_NE(r.out.find("  hostsim run said:\n"), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find(said), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find("\n0 passed, 1 failed\n"), std::string::npos) << r.out;
+      EXPECT_EQ(testsupport::ReadBytes(tool.CaseFile("r.case")), text) << "left as it was";
+      RemoveKeptFolder(r.out);
+    }
+  }
+}
+
+TEST(TestCommandTest, ASelectionLineThatIsNoRecordIsNamedAtItsLineOfTheCase) {
+  ToolWithCases tool;
+  tool.Case("badsel.case", "bat T.BAT\npoint 1,2\n\n[selection]\nlg0\n 0 0 abc 500\n[drawing]\n");
+  HostsimResult r = tool.Test({tool.CaseFile("badsel.case")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "FAIL " + tool.CaseFile("badsel.case") + "\n  " + tool.CaseFile("badsel.case") +
+                       ":6: ' 0 0 abc 500': expected a segment x1 y1 x2 y2 ('abc' is not a number)"
+                       "\n0 passed, 1 failed\n");
 }
 
 TEST(TestCommandTest, WhatCannotRunIsAFailureOrAUsageError) {

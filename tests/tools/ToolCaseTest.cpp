@@ -83,13 +83,20 @@ TEST(ToolCaseTest, WhatIsNotUnderstoodIsRefusedWithItsLine) {
       {"a flag given a value", "bat T.BAT\nutf8 yes\n", ".case:2: 'utf8' takes no value"},
       {"an option without its value", "bat T.BAT\naxis\n", ".case:2: --axis takes a value"},
       {"a status hostsim run never ends with", "bat T.BAT\nstatus 3\n",
-       ".case:2: 'status' takes 0, 1 or 2, not '3'"},
+       ".case:2: 'status' takes 0 or 1, not '3'"},
+      // 2 is hostsim refusing the run: the tool never answered, so nothing could pass.
+      {"the status of hostsim's own refusal", "bat T.BAT\nstatus 2\n",
+       ".case:2: 'status' takes 0 or 1, not '2' (2 is hostsim's own refusal"},
       {"a section that does not exist", "bat T.BAT\n[answers]\nhd\n",
        ".case:2: '[answers]' is no section"},
       {"a section twice", "bat T.BAT\n[answer]\nhd\n[answer]\nhd\n",
        ".case:4: [answer] is given twice"},
       {"the selection twice", "bat T.BAT\nselection s.txt\n[selection]\n0 0 1 1\n",
        "the selection is given twice"},
+      // Named at its line of the case, not in the copy a run is given.
+      {"a selection line that is no record",
+       "bat T.BAT\npoint 1,2\n\n[selection]\nlg0\n 0 0 abc 500\n[answer]\nhd\n",
+       ".case:6: ' 0 0 abc 500': expected "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

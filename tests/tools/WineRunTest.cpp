@@ -143,7 +143,7 @@ TEST(WineRunTest, AProgramThatCannotStartIsNamedWithItsPathAndTheReason) {
     NativeTool tool(c.program, c.perms);
     hostsim::ProcessResult r = tool.Run("tool");
     ASSERT_TRUE(r.Started) << r.Error;
-    EXPECT_EQ(r.ExitStatus, 1) << r.Output;
+    EXPECT_EQ(r.ExitStatus, 2) << r.Output;
     EXPECT_NE(r.Output.find("hostsim run: cannot start " + (tool.folder / "tool").string() + ": " +
                             c.reason),
               std::string::npos)
