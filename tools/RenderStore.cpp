@@ -9,6 +9,7 @@
 #include "exchange/TJGdata.h"
 #include "tools/PointMarkers.h"
 #include "util/Geometry.h"
+#include "util/Tolerances.h"
 
 namespace hostsim {
 
@@ -146,7 +147,7 @@ void StoreRenderer::DrawSolid(EntityType type, std::size_t k) {
       // The second angle is taken as the angle swept from the first; none, or a full turn,
       // fills the whole ellipse.
       double sweep = e.da;
-      if (std::fabs(sweep) < 1e-9 || std::fabs(sweep) >= 360.0) sweep = 360.0;
+      if (std::fabs(sweep) < util::kNoSweepDeg || std::fabs(sweep) >= 360.0) sweep = 360.0;
       canvas_.EllipseArc("solid", At(e.att, e.cx, e.cy), e.cr * GroupFactor(e.att.LGrp), e.he, e.ka,
                          e.sa, sweep, ArcClosure::Pie, FillStyle(SolidColour(e.att, e.Color)));
       break;
@@ -156,7 +157,7 @@ void StoreRenderer::DrawSolid(EntityType type, std::size_t k) {
       const TJwwEntSldD& e =
           yn == exchange::Code(EntityType::SolidO) ? jg_.EntSldO[k] : jg_.EntSldG[k];
       double sweep = e.da;
-      if (std::fabs(sweep) < 1e-9 || std::fabs(sweep) >= 360.0) sweep = 360.0;
+      if (std::fabs(sweep) < util::kNoSweepDeg || std::fabs(sweep) >= 360.0) sweep = 360.0;
       double f = GroupFactor(e.att.LGrp);
       canvas_.RingSector("solid", At(e.att, e.cx, e.cy), e.cr * f, e.ri * f, e.he, e.ka, e.sa,
                          sweep, FillStyle(SolidColour(e.att, e.Color)));

@@ -6,6 +6,7 @@
 
 #include "util/Geometry.h"
 #include "util/Text.h"
+#include "util/Tolerances.h"
 #include "util/ValueFormat.h"
 
 namespace hostsim {
@@ -254,7 +255,7 @@ void SvgCanvas::Text(const std::string& cls, Point anchor, double angle, const s
   std::string e = std::string(static_cast<std::size_t>(depth_) * 2 + 2, ' ') + "<text";
   if (!cls.empty()) e += " class=\"" + cls + "\"";
   e += " x=\"" + SvgNumber(origin.X) + "\" y=\"" + SvgNumber(-origin.Y) + "\"";
-  if (std::fabs(angle) > 1e-9) {
+  if (std::fabs(angle) > util::kUnturnedTextDeg) {
     e += " transform=\"rotate(" + SvgNumber(-angle) + " " + SvgNumber(origin.X) + " " +
          SvgNumber(-origin.Y) + ")\"";
   }
@@ -275,7 +276,7 @@ std::string SvgCanvas::Document(double pixelWidth, double margin) const {
     y0 = minY_ - margin;
     y1 = maxY_ + margin;
   }
-  double w = std::max(x1 - x0, 1e-6), h = std::max(y1 - y0, 1e-6);
+  double w = std::max(x1 - x0, util::kSmallestViewMm), h = std::max(y1 - y0, util::kSmallestViewMm);
   double pixelHeight = std::max(1.0, std::round(pixelWidth * h / w));
   std::string viewBox =
       SvgNumber(x0) + " " + SvgNumber(-y1) + " " + SvgNumber(w) + " " + SvgNumber(h);

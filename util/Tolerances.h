@@ -38,4 +38,16 @@ constexpr double UsableScale(double scale) { return scale > kSmallestScale ? sca
 /// to rounding noise keeps the text reading bottom-up instead of flipping it to 270.
 constexpr double kUprightAxisLimit = 90.0000000001;
 
+/// hostsim's drawing: a solid's swept angle (degrees) below this is none, which the host fills as
+/// the whole ellipse or ring; far below any sweep a person draws, above the noise of a difference.
+constexpr double kNoSweepDeg = 1e-9;
+
+/// hostsim's drawing: a text turned by less than this (degrees) is drawn without a rotation, so
+/// that the picture of an upright text stays plain; no eye sees the difference.
+constexpr double kUnturnedTextDeg = 1e-9;
+
+/// hostsim's drawing: the least width and height of a picture's view (drawing mm), so that a
+/// drawing of a single point still has a view to scale by.
+constexpr double kSmallestViewMm = 1e-6;
+
 }  // namespace util
