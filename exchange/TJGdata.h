@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "exchange/ArgumentCodes.h"
@@ -534,13 +535,10 @@ class TJGdata {
  private:
   /// The last S_EntAll or S_EntAllp was stopped by Escape.
   bool entAllStopped_ = false;
-  /// A view of the first count entries of an array (never more than it holds).
-  template <class T>
-  static TJwwEntView<T> View(std::vector<T>& v, int count) {
-    return {v.data(), count < static_cast<int>(v.size()) ? count : static_cast<int>(v.size())};
-  }
-  template <class T>
-  static TJwwEntView<const T> View(const std::vector<T>& v, int count) {
+  /// A view of the first count entries of an array (never more than it holds); of const entries
+  /// when the array is const.
+  template <class Array>
+  static auto View(Array& v, int count) -> TJwwEntView<std::remove_pointer_t<decltype(v.data())>> {
     return {v.data(), count < static_cast<int>(v.size()) ? count : static_cast<int>(v.size())};
   }
 
