@@ -583,10 +583,13 @@ class TJGdata {
     return e;
   }
 
-  /// A circular or annular solid added with the pending solid colour (AddedSolids.cpp).
-  template <class T>
-  T& AppendRound(exchange::EntityType type, std::vector<T>& arr, int& n, double ax, double ay,
-                 double ar, double ah, double aka, double asa, double ada);
+  /// A circular or annular solid added with the pending solid colour unless the test refused (a
+  /// member of DegenerateShapes) refuses it; lastField, the kind code or the inner radius, takes
+  /// last (AddedSolids.cpp).
+  template <class T, class Last, class Refused>
+  void AddRound(exchange::EntityType type, std::vector<T>& arr, int& n, Refused refused,
+                Last T::*lastField, double ax, double ay, double ar, double ah, double aka,
+                double asa, double ada, Last last);
 
   // ---- Reader (Reader.cpp: the line, then the family of records its tag belongs to) ----
   void ReadTempLine(const std::u16string& s);
@@ -637,6 +640,12 @@ class TJGdata {
   bool SendChanged(const char16_t* tag, std::u16string (*text)(int), int v, bool& force, int& last);
   /// The solid colour line of S_SCol and S_SColRGB, which sets the line colour to 10 as well.
   void SendSolidColor(int value);
+  /// A circular or annular solid's line: tag, centre, radius, flatness, tilt, the two angles and
+  /// last (the kind code or the inner radius); nothing when the test dropped, a member of
+  /// DegenerateShapes, drops it (EntityCommands.cpp).
+  template <class Last, class Dropped>
+  void SendRoundSolid(const char16_t* tag, Dropped dropped, double x, double y, double r, double h,
+                      double ka, double sa, double da, Last last);
 
   // ---- Re-emission ----
   /// Layer group and layer of a re-emitted entity: the override when it is 0 to 15, else stored.
