@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -657,6 +658,17 @@ class TJGdata {
   void EntSolidColor(const TJwwEntAttr& at, int color, int a3, int a8);
   /// Text type, base point and font of a text or of a dimension's value text.
   void EntTextType(const TJwwEntText& t, int a6, int a7);
+  /// The overrides a re-emitted solid takes (S_EntAll's a1, a2, a3 and a8), and the width for
+  /// the two kinds that write one.
+  struct SolidOverrides {
+    int LGrp, Lay, Col, SolidColor;
+    std::optional<int> Wid = std::nullopt;  ///< no width line when empty
+  };
+  /// Entry i of the solids in records, as its S_EntSolid… writes it: nothing when it is outside
+  /// the store or dropped (the test a member of DegenerateShapes), else its layers, colour,
+  /// width, attribute bits and the entity command send.
+  template <class T, class Dropped, class Send>
+  void EntSolid(TJwwEntView<T> records, int i, const SolidOverrides& o, Dropped dropped, Send send);
   /// Writes the entity at arrival position k as S_EntAll does (a line as a free segment).
   void EntAtArrival(int k, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
   /// Second pass of S_EntAllp: the polyline blocks, numbers 1 to n. segments holds the positions
