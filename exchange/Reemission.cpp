@@ -200,10 +200,15 @@ void TJGdata::S_EntDim(int i, int a1, int a2, int a3, int a4, int a5, int a6, in
 }
 
 // For the solids a4 is the solid colour value (S_EntAll's a8), and a5, where there is one, the
-// width.
+// width: the two solids that carry a width come first.
 void TJGdata::S_EntSolid2(int i, int a1, int a2, int a3, int a4, int a5) {
   EntSolid(Solids2(), i, {a1, a2, a3, a4, a5}, &DegenerateShapes::Solid2Dropped,
            &TJGdata::S_Solid2);
+}
+
+void TJGdata::S_EntSolidD(int i, int a1, int a2, int a3, int a4, int a5) {
+  EntSolid(SolidsE(), i, {a1, a2, a3, a4, a5}, &DegenerateShapes::SolidDDropped,
+           &TJGdata::S_SolidD);
 }
 
 void TJGdata::S_EntSolid3(int i, int a1, int a2, int a3, int a4) {
@@ -218,11 +223,6 @@ void TJGdata::S_EntSolidC(int i, int a1, int a2, int a3, int a4) {
   EntSolid(SolidsC(), i, {a1, a2, a3, a4}, &DegenerateShapes::SolidCDropped, &TJGdata::S_SolidC);
 }
 
-void TJGdata::S_EntSolidD(int i, int a1, int a2, int a3, int a4, int a5) {
-  EntSolid(SolidsE(), i, {a1, a2, a3, a4, a5}, &DegenerateShapes::SolidDDropped,
-           &TJGdata::S_SolidD);
-}
-
 void TJGdata::S_EntSolidO(int i, int a1, int a2, int a3, int a4) {
   EntSolid(SolidsO(), i, {a1, a2, a3, a4}, &DegenerateShapes::AnnulusDropped, &TJGdata::S_SolidO);
 }
@@ -235,50 +235,47 @@ void TJGdata::EntAtArrival(int k, int a1, int a2, int a3, int a4, int a5, int a6
   const TJwwEntNo& e = EntNo[static_cast<std::size_t>(k)];
   switch (static_cast<EntityType>(e.yn)) {
     case EntityType::Line:
-      S_EntLine(e.no, a1, a2, a3, a4, a5);
-      break;
+      return S_EntLine(e.no, a1, a2, a3, a4, a5);
     case EntityType::Circle:
-      S_EntCircle(e.no, a1, a2, a3, a4, a5);
-      break;
+      return S_EntCircle(e.no, a1, a2, a3, a4, a5);
     case EntityType::Arc:
-      S_EntArc(e.no, a1, a2, a3, a4, a5);
-      break;
+      return S_EntArc(e.no, a1, a2, a3, a4, a5);
     case EntityType::Text:
-      S_EntText(e.no, a1, a2, a6, a7);
-      break;
+      return S_EntText(e.no, a1, a2, a6, a7);
     case EntityType::Point:
-      S_EntTen(e.no, a1, a2, a3, a5);
-      break;
+      return S_EntTen(e.no, a1, a2, a3, a5);
     case EntityType::Mark:
-      S_EntMark(e.no, a1, a2, a3, a5);
-      break;
+      return S_EntMark(e.no, a1, a2, a3, a5);
     case EntityType::Dimension:
-      S_EntDim(e.no, a1, a2, a3, a4, a5, a6, a7);
-      break;
-    case EntityType::Solid2:
-      S_EntSolid2(e.no, a1, a2, a3, a8, a5);
-      break;
-    case EntityType::Solid3:
-      S_EntSolid3(e.no, a1, a2, a3, a8);
-      break;
-    case EntityType::Solid4:
-      S_EntSolid4(e.no, a1, a2, a3, a8);
-      break;
-    case EntityType::SolidC:
-      S_EntSolidC(e.no, a1, a2, a3, a8);
-      break;
-    case EntityType::SolidE:
-      S_EntSolidD(e.no, a1, a2, a3, a8, a5);
-      break;
-    case EntityType::SolidO:
-      S_EntSolidO(e.no, a1, a2, a3, a8);
-      break;
-    case EntityType::SolidG:
-      S_EntSolidG(e.no, a1, a2, a3, a8);
-      break;
+      return S_EntDim(e.no, a1, a2, a3, a4, a5, a6, a7);
     case EntityType::Block:
-    default:
       break;  // blocks have no command to go back as
+    default:
+      SolidAtArrival(static_cast<EntityType>(e.yn), e.no, a1, a2, a3, a5, a8);
+      break;
+  }
+}
+
+// The solids take the same overrides: layers, colour and solid colour, and the width where
+// they carry one.
+void TJGdata::SolidAtArrival(EntityType type, int no, int a1, int a2, int a3, int a5, int a8) {
+  switch (type) {
+    case EntityType::Solid2:
+      return S_EntSolid2(no, a1, a2, a3, a8, a5);
+    case EntityType::SolidE:
+      return S_EntSolidD(no, a1, a2, a3, a8, a5);
+    case EntityType::Solid3:
+      return S_EntSolid3(no, a1, a2, a3, a8);
+    case EntityType::Solid4:
+      return S_EntSolid4(no, a1, a2, a3, a8);
+    case EntityType::SolidC:
+      return S_EntSolidC(no, a1, a2, a3, a8);
+    case EntityType::SolidO:
+      return S_EntSolidO(no, a1, a2, a3, a8);
+    case EntityType::SolidG:
+      return S_EntSolidG(no, a1, a2, a3, a8);
+    default:
+      break;  // a type code the store does not use
   }
 }
 

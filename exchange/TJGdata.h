@@ -671,6 +671,8 @@ class TJGdata {
   void EntSolid(TJwwEntView<T> records, int i, const SolidOverrides& o, Dropped dropped, Send send);
   /// Writes the entity at arrival position k as S_EntAll does (a line as a free segment).
   void EntAtArrival(int k, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
+  /// EntAtArrival for a solid: entry no of the array of type.
+  void SolidAtArrival(exchange::EntityType type, int no, int a1, int a2, int a3, int a5, int a8);
   /// Second pass of S_EntAllp: the polyline blocks, numbers 1 to n. segments holds the positions
   /// of every line with a polyline number. False when Escape stopped it.
   bool EntPolylineBlocks(const std::vector<int>& segments, int n, int a1, int a2, int a3, int a4,
