@@ -120,6 +120,12 @@ void TJGdata::SendRoundSolid(const char16_t* tag, Dropped dropped, double x, dou
   SendLine(LastField(line, last).Take());
 }
 
+// The two annular forms share their drop test; the circular ones each check their own codes.
+void TJGdata::SendAnnularSolid(const char16_t* tag, double x, double y, double r, double h,
+                               double ka, double sa, double da, double ri) {
+  SendRoundSolid(tag, &DegenerateShapes::AnnulusDropped, x, y, r, h, ka, sa, da, ri);
+}
+
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
   SendRoundSolid(u"sc", &DegenerateShapes::SolidCDropped, x, y, r, h, ka, sa, da, cod);
@@ -132,10 +138,10 @@ void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-  SendRoundSolid(u"so", &DegenerateShapes::AnnulusDropped, x, y, r, h, ka, sa, da, ri);
+  SendAnnularSolid(u"so", x, y, r, h, ka, sa, da, ri);
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-  SendRoundSolid(u"sg", &DegenerateShapes::AnnulusDropped, x, y, r, h, ka, sa, da, ri);
+  SendAnnularSolid(u"sg", x, y, r, h, ka, sa, da, ri);
 }

@@ -647,6 +647,9 @@ class TJGdata {
   template <class Last, class Dropped>
   void SendRoundSolid(const char16_t* tag, Dropped dropped, double x, double y, double r, double h,
                       double ka, double sa, double da, Last last);
+  /// SendRoundSolid for the annular forms, with their drop test.
+  void SendAnnularSolid(const char16_t* tag, double x, double y, double r, double h, double ka,
+                        double sa, double da, double ri);
 
   // ---- Re-emission ----
   /// Layer group and layer of a re-emitted entity: the override when it is 0 to 15, else stored.
