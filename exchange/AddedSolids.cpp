@@ -54,18 +54,20 @@ void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2
   AddWithAttr(at, EntSld4N, EntSld4, [&] { A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4); });
 }
 
-template <class T>
-T& TJGdata::AppendRound(EntityType type, std::vector<T>& arr, int& n, double ax, double ay,
-                        double ar, double ah, double aka, double asa, double ada) {
+template <class T, class Last, class Refused>
+void TJGdata::AddRound(EntityType type, std::vector<T>& arr, int& n, Refused refused,
+                       Last T::*lastField, double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada, Last last) {
+  if ((kShapes.*refused)(ax, ay, ar, ah, aka, asa, ada, last)) return;
   T& e = AppendAdded(type, arr, n);
   SetRound(e, added_.SlCol, ax, ay, ar, ah, aka, asa, ada);
-  return e;
+  e.*lastField = last;
 }
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
-  if (kShapes.SolidCDropped(ax, ay, ar, ah, aka, asa, ada, acod)) return;
-  AppendRound(EntityType::SolidC, EntSldC, EntSldCN, ax, ay, ar, ah, aka, asa, ada).fl = acod;
+  AddRound(EntityType::SolidC, EntSldC, EntSldCN, &DegenerateShapes::SolidCDropped,
+           &TJwwEntSldC::fl, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
 void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
@@ -75,8 +77,8 @@ void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
-  if (kShapes.SolidDDropped(ax, ay, ar, ah, aka, asa, ada, acod)) return;
-  AppendRound(EntityType::SolidE, EntSldE, EntSldEN, ax, ay, ar, ah, aka, asa, ada).fl = acod;
+  AddRound(EntityType::SolidE, EntSldE, EntSldEN, &DegenerateShapes::SolidDDropped,
+           &TJwwEntSldC::fl, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
 void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
@@ -86,8 +88,8 @@ void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
-  if (kShapes.AnnulusDropped(ax, ay, ar, ah, aka, asa, ada, ari)) return;
-  AppendRound(EntityType::SolidO, EntSldO, EntSldON, ax, ay, ar, ah, aka, asa, ada).ri = ari;
+  AddRound(EntityType::SolidO, EntSldO, EntSldON, &DegenerateShapes::AnnulusDropped,
+           &TJwwEntSldD::ri, ax, ay, ar, ah, aka, asa, ada, ari);
 }
 
 void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
@@ -97,8 +99,8 @@ void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
-  if (kShapes.AnnulusDropped(ax, ay, ar, ah, aka, asa, ada, ari)) return;
-  AppendRound(EntityType::SolidG, EntSldG, EntSldGN, ax, ay, ar, ah, aka, asa, ada).ri = ari;
+  AddRound(EntityType::SolidG, EntSldG, EntSldGN, &DegenerateShapes::AnnulusDropped,
+           &TJwwEntSldD::ri, ax, ay, ar, ah, aka, asa, ada, ari);
 }
 
 void TJGdata::A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,

@@ -11,13 +11,9 @@ using namespace exchange;  // the command line and the tests for dropped shapes
 
 namespace {
 
-// Centre, radius, flatness, tilt and the two angles of a circular or annular solid.
-CommandLine RoundSolidLine(const char16_t* tag, double x, double y, double r, double h, double ka,
-                           double sa, double da) {
-  CommandLine line{tag};
-  line.Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da);
-  return line;
-}
+// The field after the angles: a circular solid's kind code, an annular solid's inner radius.
+CommandLine& LastField(CommandLine& line, int cod) { return line.Int(cod); }
+CommandLine& LastField(CommandLine& line, double ri) { return line.Num(ri); }
 
 }  // namespace
 
@@ -115,26 +111,37 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
       CommandLine(u"sl").Num(x1).Num(y1).Num(x2).Num(y2).Num(x3).Num(y3).Num(x4).Num(y4).Take());
 }
 
+template <class Last, class Dropped>
+void TJGdata::SendRoundSolid(const char16_t* tag, Dropped dropped, double x, double y, double r,
+                             double h, double ka, double sa, double da, Last last) {
+  if ((kDroppedByCommands.*dropped)(x, y, r, h, ka, sa, da, last)) return;
+  CommandLine line{tag};
+  line.Num(x).Num(y).Num(r).Num(h).Num(ka).Num(sa).Num(da);
+  SendLine(LastField(line, last).Take());
+}
+
+// The two annular forms share their drop test; the circular ones each check their own codes.
+void TJGdata::SendAnnularSolid(const char16_t* tag, double x, double y, double r, double h,
+                               double ka, double sa, double da, double ri) {
+  SendRoundSolid(tag, &DegenerateShapes::AnnulusDropped, x, y, r, h, ka, sa, da, ri);
+}
+
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
-  if (kDroppedByCommands.SolidCDropped(x, y, r, h, ka, sa, da, cod)) return;
-  SendLine(RoundSolidLine(u"sc", x, y, r, h, ka, sa, da).Int(cod).Take());
+  SendRoundSolid(u"sc", &DegenerateShapes::SolidCDropped, x, y, r, h, ka, sa, da, cod);
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
-  if (kDroppedByCommands.SolidDDropped(x, y, r, h, ka, sa, da, cod)) return;
-  SendLine(RoundSolidLine(u"se", x, y, r, h, ka, sa, da).Int(cod).Take());
+  SendRoundSolid(u"se", &DegenerateShapes::SolidDDropped, x, y, r, h, ka, sa, da, cod);
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-  if (kDroppedByCommands.AnnulusDropped(x, y, r, h, ka, sa, da, ri)) return;
-  SendLine(RoundSolidLine(u"so", x, y, r, h, ka, sa, da).Num(ri).Take());
+  SendAnnularSolid(u"so", x, y, r, h, ka, sa, da, ri);
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-  if (kDroppedByCommands.AnnulusDropped(x, y, r, h, ka, sa, da, ri)) return;
-  SendLine(RoundSolidLine(u"sg", x, y, r, h, ka, sa, da).Num(ri).Take());
+  SendAnnularSolid(u"sg", x, y, r, h, ka, sa, da, ri);
 }

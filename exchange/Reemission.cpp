@@ -4,6 +4,7 @@
 // colour line would otherwise be taken by the next entity.
 #include <algorithm>
 #include <cstddef>
+#include <tuple>
 #include <vector>
 
 #include "exchange/ArgumentCodes.h"
@@ -21,6 +22,21 @@ constexpr int kEscapeStride = 100;
 
 // A per-type operation may be called alone; an index outside the store writes nothing.
 bool InStore(int i, int count) { return i >= 0 && i < count; }
+
+// A stored solid's fields in the order its entity command and its drop test take them.
+auto SolidGeometry(const TJwwEntSld2& e) { return std::make_tuple(e.x1, e.y1, e.x2, e.y2); }
+auto SolidGeometry(const TJwwEntSld3& e) {
+  return std::make_tuple(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3);
+}
+auto SolidGeometry(const TJwwEntSld4& e) {
+  return std::make_tuple(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4);
+}
+auto SolidGeometry(const TJwwEntSldC& e) {
+  return std::make_tuple(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
+}
+auto SolidGeometry(const TJwwEntSldD& e) {
+  return std::make_tuple(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
+}
 
 }  // namespace
 
@@ -58,6 +74,21 @@ void TJGdata::EntTextType(const TJwwEntText& t, int a6, int a7) {
   }
   S_Mbs(a7 == kEntKeep ? t.cc : a7);
   S_Font(t.fo);
+}
+
+template <class T, class Dropped, class Send>
+void TJGdata::EntSolid(TJwwEntView<T> records, int i, const SolidOverrides& o, Dropped dropped,
+                       Send send) {
+  if (!InStore(i, records.size())) return;
+  const T& e = records[i];
+  const auto geometry = SolidGeometry(e);
+  const auto droppedShape = [&](auto... v) { return (kDroppedByCommands.*dropped)(v...); };
+  if (std::apply(droppedShape, geometry)) return;
+  EntLayers(e.att, o.LGrp, o.Lay);
+  EntSolidColor(e.att, e.Color, o.Col, o.SolidColor);
+  if (o.Wid) S_Wid(*o.Wid == kEntKeep ? e.att.Wid : *o.Wid);
+  S_Attr(e.att.Attr);
+  std::apply([&](auto... v) { (this->*send)(v...); }, geometry);
 }
 
 void TJGdata::S_EntLine(int i, int a1, int a2, int a3, int a4, int a5) {
@@ -169,127 +200,82 @@ void TJGdata::S_EntDim(int i, int a1, int a2, int a3, int a4, int a5, int a6, in
 }
 
 // For the solids a4 is the solid colour value (S_EntAll's a8), and a5, where there is one, the
-// width.
+// width: the two solids that carry a width come first.
 void TJGdata::S_EntSolid2(int i, int a1, int a2, int a3, int a4, int a5) {
-  if (!InStore(i, EntSld2N)) return;
-  const TJwwEntSld2& e = EntSld2[static_cast<std::size_t>(i)];
-  if (kDroppedByCommands.Solid2Dropped(e.x1, e.y1, e.x2, e.y2)) return;
-  EntLayers(e.att, a1, a2);
-  EntSolidColor(e.att, e.Color, a3, a4);
-  S_Wid(a5 == kEntKeep ? e.att.Wid : a5);
-  S_Attr(e.att.Attr);
-  S_Solid2(e.x1, e.y1, e.x2, e.y2);
-}
-
-void TJGdata::S_EntSolid3(int i, int a1, int a2, int a3, int a4) {
-  if (!InStore(i, EntSld3N)) return;
-  const TJwwEntSld3& e = EntSld3[static_cast<std::size_t>(i)];
-  if (kDroppedByCommands.Solid3Dropped(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3)) return;
-  EntLayers(e.att, a1, a2);
-  EntSolidColor(e.att, e.Color, a3, a4);
-  S_Attr(e.att.Attr);
-  S_Solid3(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3);
-}
-
-void TJGdata::S_EntSolid4(int i, int a1, int a2, int a3, int a4) {
-  if (!InStore(i, EntSld4N)) return;
-  const TJwwEntSld4& e = EntSld4[static_cast<std::size_t>(i)];
-  if (kDroppedByCommands.Solid4Dropped(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4)) return;
-  EntLayers(e.att, a1, a2);
-  EntSolidColor(e.att, e.Color, a3, a4);
-  S_Attr(e.att.Attr);
-  S_Solid4(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4);
-}
-
-void TJGdata::S_EntSolidC(int i, int a1, int a2, int a3, int a4) {
-  if (!InStore(i, EntSldCN)) return;
-  const TJwwEntSldC& e = EntSldC[static_cast<std::size_t>(i)];
-  if (kDroppedByCommands.SolidCDropped(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl)) return;
-  EntLayers(e.att, a1, a2);
-  EntSolidColor(e.att, e.Color, a3, a4);
-  S_Attr(e.att.Attr);
-  S_SolidC(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
+  EntSolid(Solids2(), i, {a1, a2, a3, a4, a5}, &DegenerateShapes::Solid2Dropped,
+           &TJGdata::S_Solid2);
 }
 
 void TJGdata::S_EntSolidD(int i, int a1, int a2, int a3, int a4, int a5) {
-  if (!InStore(i, EntSldEN)) return;
-  const TJwwEntSldC& e = EntSldE[static_cast<std::size_t>(i)];
-  if (kDroppedByCommands.SolidDDropped(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl)) return;
-  EntLayers(e.att, a1, a2);
-  EntSolidColor(e.att, e.Color, a3, a4);
-  S_Wid(a5 == kEntKeep ? e.att.Wid : a5);
-  S_Attr(e.att.Attr);
-  S_SolidD(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
+  EntSolid(SolidsE(), i, {a1, a2, a3, a4, a5}, &DegenerateShapes::SolidDDropped,
+           &TJGdata::S_SolidD);
+}
+
+void TJGdata::S_EntSolid3(int i, int a1, int a2, int a3, int a4) {
+  EntSolid(Solids3(), i, {a1, a2, a3, a4}, &DegenerateShapes::Solid3Dropped, &TJGdata::S_Solid3);
+}
+
+void TJGdata::S_EntSolid4(int i, int a1, int a2, int a3, int a4) {
+  EntSolid(Solids4(), i, {a1, a2, a3, a4}, &DegenerateShapes::Solid4Dropped, &TJGdata::S_Solid4);
+}
+
+void TJGdata::S_EntSolidC(int i, int a1, int a2, int a3, int a4) {
+  EntSolid(SolidsC(), i, {a1, a2, a3, a4}, &DegenerateShapes::SolidCDropped, &TJGdata::S_SolidC);
 }
 
 void TJGdata::S_EntSolidO(int i, int a1, int a2, int a3, int a4) {
-  if (!InStore(i, EntSldON)) return;
-  const TJwwEntSldD& e = EntSldO[static_cast<std::size_t>(i)];
-  if (kDroppedByCommands.AnnulusDropped(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri)) return;
-  EntLayers(e.att, a1, a2);
-  EntSolidColor(e.att, e.Color, a3, a4);
-  S_Attr(e.att.Attr);
-  S_SolidO(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
+  EntSolid(SolidsO(), i, {a1, a2, a3, a4}, &DegenerateShapes::AnnulusDropped, &TJGdata::S_SolidO);
 }
 
 void TJGdata::S_EntSolidG(int i, int a1, int a2, int a3, int a4) {
-  if (!InStore(i, EntSldGN)) return;
-  const TJwwEntSldD& e = EntSldG[static_cast<std::size_t>(i)];
-  if (kDroppedByCommands.AnnulusDropped(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri)) return;
-  EntLayers(e.att, a1, a2);
-  EntSolidColor(e.att, e.Color, a3, a4);
-  S_Attr(e.att.Attr);
-  S_SolidG(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
+  EntSolid(SolidsG(), i, {a1, a2, a3, a4}, &DegenerateShapes::AnnulusDropped, &TJGdata::S_SolidG);
 }
 
 void TJGdata::EntAtArrival(int k, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
   const TJwwEntNo& e = EntNo[static_cast<std::size_t>(k)];
   switch (static_cast<EntityType>(e.yn)) {
     case EntityType::Line:
-      S_EntLine(e.no, a1, a2, a3, a4, a5);
-      break;
+      return S_EntLine(e.no, a1, a2, a3, a4, a5);
     case EntityType::Circle:
-      S_EntCircle(e.no, a1, a2, a3, a4, a5);
-      break;
+      return S_EntCircle(e.no, a1, a2, a3, a4, a5);
     case EntityType::Arc:
-      S_EntArc(e.no, a1, a2, a3, a4, a5);
-      break;
+      return S_EntArc(e.no, a1, a2, a3, a4, a5);
     case EntityType::Text:
-      S_EntText(e.no, a1, a2, a6, a7);
-      break;
+      return S_EntText(e.no, a1, a2, a6, a7);
     case EntityType::Point:
-      S_EntTen(e.no, a1, a2, a3, a5);
-      break;
+      return S_EntTen(e.no, a1, a2, a3, a5);
     case EntityType::Mark:
-      S_EntMark(e.no, a1, a2, a3, a5);
-      break;
+      return S_EntMark(e.no, a1, a2, a3, a5);
     case EntityType::Dimension:
-      S_EntDim(e.no, a1, a2, a3, a4, a5, a6, a7);
-      break;
-    case EntityType::Solid2:
-      S_EntSolid2(e.no, a1, a2, a3, a8, a5);
-      break;
-    case EntityType::Solid3:
-      S_EntSolid3(e.no, a1, a2, a3, a8);
-      break;
-    case EntityType::Solid4:
-      S_EntSolid4(e.no, a1, a2, a3, a8);
-      break;
-    case EntityType::SolidC:
-      S_EntSolidC(e.no, a1, a2, a3, a8);
-      break;
-    case EntityType::SolidE:
-      S_EntSolidD(e.no, a1, a2, a3, a8, a5);
-      break;
-    case EntityType::SolidO:
-      S_EntSolidO(e.no, a1, a2, a3, a8);
-      break;
-    case EntityType::SolidG:
-      S_EntSolidG(e.no, a1, a2, a3, a8);
-      break;
+      return S_EntDim(e.no, a1, a2, a3, a4, a5, a6, a7);
     case EntityType::Block:
-    default:
       break;  // blocks have no command to go back as
+    default:
+      SolidAtArrival(static_cast<EntityType>(e.yn), e.no, a1, a2, a3, a5, a8);
+      break;
+  }
+}
+
+// The solids take the same overrides: layers, colour and solid colour, and the width where
+// they carry one.
+void TJGdata::SolidAtArrival(EntityType type, int no, int a1, int a2, int a3, int a5, int a8) {
+  switch (type) {
+    case EntityType::Solid2:
+      return S_EntSolid2(no, a1, a2, a3, a8, a5);
+    case EntityType::SolidE:
+      return S_EntSolidD(no, a1, a2, a3, a8, a5);
+    case EntityType::Solid3:
+      return S_EntSolid3(no, a1, a2, a3, a8);
+    case EntityType::Solid4:
+      return S_EntSolid4(no, a1, a2, a3, a8);
+    case EntityType::SolidC:
+      return S_EntSolidC(no, a1, a2, a3, a8);
+    case EntityType::SolidO:
+      return S_EntSolidO(no, a1, a2, a3, a8);
+    case EntityType::SolidG:
+      return S_EntSolidG(no, a1, a2, a3, a8);
+    default:
+      break;  // a type code the store does not use
   }
 }
 

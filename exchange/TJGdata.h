@@ -15,8 +15,10 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "exchange/ArgumentCodes.h"
@@ -534,13 +536,10 @@ class TJGdata {
  private:
   /// The last S_EntAll or S_EntAllp was stopped by Escape.
   bool entAllStopped_ = false;
-  /// A view of the first count entries of an array (never more than it holds).
-  template <class T>
-  static TJwwEntView<T> View(std::vector<T>& v, int count) {
-    return {v.data(), count < static_cast<int>(v.size()) ? count : static_cast<int>(v.size())};
-  }
-  template <class T>
-  static TJwwEntView<const T> View(const std::vector<T>& v, int count) {
+  /// A view of the first count entries of an array (never more than it holds); of const entries
+  /// when the array is const.
+  template <class Array>
+  static auto View(Array& v, int count) -> TJwwEntView<std::remove_pointer_t<decltype(v.data())>> {
     return {v.data(), count < static_cast<int>(v.size()) ? count : static_cast<int>(v.size())};
   }
 
@@ -585,10 +584,13 @@ class TJGdata {
     return e;
   }
 
-  /// A circular or annular solid added with the pending solid colour (AddedSolids.cpp).
-  template <class T>
-  T& AppendRound(exchange::EntityType type, std::vector<T>& arr, int& n, double ax, double ay,
-                 double ar, double ah, double aka, double asa, double ada);
+  /// A circular or annular solid added with the pending solid colour unless the test refused (a
+  /// member of DegenerateShapes) refuses it; lastField, the kind code or the inner radius, takes
+  /// last (AddedSolids.cpp).
+  template <class T, class Last, class Refused>
+  void AddRound(exchange::EntityType type, std::vector<T>& arr, int& n, Refused refused,
+                Last T::*lastField, double ax, double ay, double ar, double ah, double aka,
+                double asa, double ada, Last last);
 
   // ---- Reader (Reader.cpp: the line, then the family of records its tag belongs to) ----
   void ReadTempLine(const std::u16string& s);
@@ -639,6 +641,15 @@ class TJGdata {
   bool SendChanged(const char16_t* tag, std::u16string (*text)(int), int v, bool& force, int& last);
   /// The solid colour line of S_SCol and S_SColRGB, which sets the line colour to 10 as well.
   void SendSolidColor(int value);
+  /// A circular or annular solid's line: tag, centre, radius, flatness, tilt, the two angles and
+  /// last (the kind code or the inner radius); nothing when the test dropped, a member of
+  /// DegenerateShapes, drops it (EntityCommands.cpp).
+  template <class Last, class Dropped>
+  void SendRoundSolid(const char16_t* tag, Dropped dropped, double x, double y, double r, double h,
+                      double ka, double sa, double da, Last last);
+  /// SendRoundSolid for the annular forms, with their drop test.
+  void SendAnnularSolid(const char16_t* tag, double x, double y, double r, double h, double ka,
+                        double sa, double da, double ri);
 
   // ---- Re-emission ----
   /// Layer group and layer of a re-emitted entity: the override when it is 0 to 15, else stored.
@@ -650,8 +661,21 @@ class TJGdata {
   void EntSolidColor(const TJwwEntAttr& at, int color, int a3, int a8);
   /// Text type, base point and font of a text or of a dimension's value text.
   void EntTextType(const TJwwEntText& t, int a6, int a7);
+  /// The overrides a re-emitted solid takes (S_EntAll's a1, a2, a3 and a8), and the width for
+  /// the two kinds that write one.
+  struct SolidOverrides {
+    int LGrp, Lay, Col, SolidColor;
+    std::optional<int> Wid = std::nullopt;  ///< no width line when empty
+  };
+  /// Entry i of the solids in records, as its S_EntSolid… writes it: nothing when it is outside
+  /// the store or dropped (the test a member of DegenerateShapes), else its layers, colour,
+  /// width, attribute bits and the entity command send.
+  template <class T, class Dropped, class Send>
+  void EntSolid(TJwwEntView<T> records, int i, const SolidOverrides& o, Dropped dropped, Send send);
   /// Writes the entity at arrival position k as S_EntAll does (a line as a free segment).
   void EntAtArrival(int k, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
+  /// EntAtArrival for a solid: entry no of the array of type.
+  void SolidAtArrival(exchange::EntityType type, int no, int a1, int a2, int a3, int a5, int a8);
   /// Second pass of S_EntAllp: the polyline blocks, numbers 1 to n. segments holds the positions
   /// of every line with a polyline number. False when Escape stopped it.
   bool EntPolylineBlocks(const std::vector<int>& segments, int n, int a1, int a2, int a3, int a4,

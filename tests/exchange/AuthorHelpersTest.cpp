@@ -104,6 +104,28 @@ TEST(EntViewTest, CoversTheCountNotTheCapacity) {
   }
 }
 
+// A tool may set a count by hand; a view, const or not, then still covers only what the array
+// holds, and never a negative number of entries.
+TEST(EntViewTest, NeverCoversMoreThanTheArrayHolds) {
+  struct Case {
+    int held;   ///< entries in EntLine
+    int count;  ///< what EntLineN claims
+    int covered;
+  };
+  const Case cases[] = {{2, 5, 2}, {0, 3, 0}, {3, -1, 0}, {3, 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.held << " held, count " << c.count);
+    TJGdata g;
+    g.EntLine.assign(static_cast<std::size_t>(c.held), TJwwEntLine{});
+    g.EntLineN = c.count;
+    const TJGdata& constant = g;
+    EXPECT_EQ(g.Lines().size(), c.covered);
+    EXPECT_EQ(constant.Lines().size(), c.covered);
+    EXPECT_EQ(g.Lines().begin(), g.EntLine.data());
+    EXPECT_EQ(constant.Lines().end(), g.EntLine.data() + c.covered);
+  }
+}
+
 TEST(EntViewTest, EachKindHasItsOwnView) {
   TJGdata g;
   ReadHostLines(

@@ -382,6 +382,12 @@ TEST_F(ReemissionTest, PerTypeOperationsTakeOverridesInTheirOwnPositions) {
       {"an index outside the store writes nothing",
        [&] { g.S_EntSolid2(1, -1, -1, -1, 0, -1); },
        {}},
+      {"a count set by hand past what the array holds reads no entry beyond it",
+       [&] {
+         g.EntSld3N = 3;
+         g.S_EntSolid3(2, -1, -1, -1, 0);
+       },
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
