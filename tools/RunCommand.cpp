@@ -7,6 +7,7 @@
 #include "exchange/TJGdata.h"
 #include "tools/Answer.h"
 #include "tools/BatDirectives.h"
+#include "tools/BatFileChecks.h"
 #include "tools/Drawing.h"
 #include "tools/HostFile.h"
 #include "tools/Hostsim.h"
@@ -160,7 +161,7 @@ int CheckQv42(const RunOptions& o, RunPlan& plan, std::ostream& err) {
     for (const std::string& problem : CheckBatDirectives(directives, fatal)) {
       err << "hostsim run: qv42.bat: " << problem << "\n";
     }
-    for (const std::string& warning : CheckPrompts(ReadPointPrompts(o.Folder + "qv42.bat"))) {
+    for (const std::string& warning : BatWarnings(o.Folder + "qv42.bat")) {
       err << "hostsim run: qv42.bat: " << warning << "\n";
     }
     if (fatal) return kExitRefused;
@@ -218,7 +219,7 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
   bool fatal = false;
   for (const std::string& problem : CheckBatRequest(request, fatal))
     err << where << problem << "\n";
-  for (const std::string& warning : CheckPrompts(ReadPointPrompts(o.Folder + o.Bat))) {
+  for (const std::string& warning : BatWarnings(o.Folder + o.Bat)) {
     err << where << warning << "\n";
   }
   if (fatal) return kExitRefused;
@@ -235,10 +236,8 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
     err << where << "no line starts a program (….exe)\n";
     return kExitRefused;
   }
-  if (!program.Waits) {
-    err << where << "the program line does not wait (start without /wait): the host would "
-        << "read \"hq\" back before the tool has answered\n";
-  }
+  const std::string fault = ProgramLineFault(program);
+  if (!fault.empty()) err << where << fault << "\n";
   plan.Exe = program.Exe;
   if (o.Mode != RunMode::Native && !FolderHoldsFile(o.Folder, plan.Exe)) {
     err << "hostsim run: no " << plan.Exe << " in " << o.Folder << " (the program " << o.Bat

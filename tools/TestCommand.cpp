@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "tools/BatDirectives.h"
+#include "tools/BatFileChecks.h"
 #include "tools/DrawingList.h"
 #include "tools/Hostsim.h"
 #include "tools/LineDiff.h"
@@ -169,6 +171,54 @@ bool Compare(const char* what, const Expectation& e, const std::vector<std::stri
   return false;
 }
 
+/// What the BAT of a run holds that the run itself cannot show: a fault that would make the
+/// host answer otherwise (so the case fails, whatever it got), and warnings about what the user
+/// would see.
+struct BatFindings {
+  std::string Fault;
+  std::vector<std::string> Warnings;
+};
+
+BatFindings FindInBat(const ToolCase& c, const std::string& scratch) {
+  const std::string bat = (fs::path(scratch) / "tool" / c.Bat).string();
+  BatFindings found;
+  const std::string fault = ProgramLineFault(ReadBatProgram(bat));
+  if (!fault.empty()) found.Fault = c.Bat + ": " + fault;
+  for (const std::string& w : BatWarnings(bat)) found.Warnings.push_back(c.Bat + ": " + w);
+  return found;
+}
+
+/// Judges a run that reached the tool; the reasons of a failure go to report.
+bool Judge(const ToolCase& c, const TestOptions& o, const RunResult& r, const BatFindings& bat,
+           std::ostream& out, std::ostream& report) {
+  if (r.Status != c.Status) {
+    report << "  hostsim run ended with status " << r.Status << ", the case expects " << c.Status
+           << "\n";
+    return false;
+  }
+  if (!bat.Fault.empty()) {
+    report << "  " << bat.Fault << "\n";
+    return false;
+  }
+  std::string error;
+  if (o.Update) {
+    if (WriteExpectations(c, r.Answer, r.Drawing, error)) {
+      out << "updated " << c.Name << " (" << c.File << ")\n";
+      return true;
+    }
+    report << "  " << error << "\n";
+    return false;
+  }
+  bool passed = true;
+  if (!c.Answer.Given && !c.Drawing.Given) {
+    report << "  the case expects nothing: give [answer] or [drawing], or write them with "
+              "--update\n";
+    passed = false;
+  }
+  passed = Compare("the answer (JWC_TEMP.TXT)", c.Answer, r.Answer, report) && passed;
+  return Compare("the drawing", c.Drawing, r.Drawing, report) && passed;
+}
+
 /// Runs and judges one case; true when it passed (or was updated).
 bool TestCase(const std::string& path, const TestOptions& o, std::ostream& out) {
   ToolCase c;
@@ -178,35 +228,23 @@ bool TestCase(const std::string& path, const TestOptions& o, std::ostream& out) 
     return false;
   }
   RunResult r;
-  bool ran = RunTool(c, o, scratch, r, error);
-  std::ostringstream report;
-  // A run hostsim refused never reached the tool: whatever the case expects, nothing was tested.
-  const bool refused = ran && r.Status == kExitRefused;
-  bool passed = ran && !refused && r.Status == c.Status;
-  if (!ran) report << "  " << error << "\n";
-  if (refused) {
+  const bool ran = RunTool(c, o, scratch, r, error);
+  std::ostringstream judged, report;
+  bool passed = false;
+  if (!ran) {
+    report << "  " << error << "\n";
+  } else if (r.Status == kExitRefused) {
+    // A run hostsim refused never reached the tool: whatever the case expects, nothing was tested.
     report << "  hostsim refused the run (status " << kExitRefused
            << "), so the tool never answered\n";
-  } else if (ran && r.Status != c.Status) {
-    report << "  hostsim run ended with status " << r.Status << ", the case expects " << c.Status
-           << "\n";
+  } else {
+    const BatFindings bat = FindInBat(c, scratch);
+    passed = Judge(c, o, r, bat, judged, report);
+    for (const std::string& w : bat.Warnings) judged << "  warning: " << w << "\n";
   }
-  if (passed && o.Update) {
-    passed = WriteExpectations(c, r.Answer, r.Drawing, error);
-    if (passed) out << "updated " << c.Name << " (" << c.File << ")\n";
-    if (!passed) report << "  " << error << "\n";
-  } else if (passed) {
-    if (!c.Answer.Given && !c.Drawing.Given) {
-      report << "  the case expects nothing: give [answer] or [drawing], or write them with "
-                "--update\n";
-      passed = false;
-    }
-    passed = Compare("the answer (JWC_TEMP.TXT)", c.Answer, r.Answer, report) && passed;
-    passed = Compare("the drawing", c.Drawing, r.Drawing, report) && passed;
-  }
-  std::error_code ec;
   if (passed) {
-    if (!o.Update) out << "ok " << c.Name << "\n";
+    out << (o.Update ? "" : "ok " + c.Name + "\n") << judged.str();
+    std::error_code ec;
     fs::remove_all(scratch, ec);
     return true;
   }

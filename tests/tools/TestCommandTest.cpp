@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tools/HostsimTestSupport.h"
+#include "util/Platform.h"
+#include "util/Text.h"
 
 namespace {
 
@@ -178,6 +180,67 @@ TEST(TestCommandTest, UpdateWritesWhatTheRunGaveAndThenItPasses) {
       << status.out;
   EXPECT_EQ(testsupport::ReadBytes(tool.CaseFile("s.case")), refused);
   RemoveKeptFolder(status.out);
+}
+
+// hostsim's warnings about the BAT reach the author of a passing case too; a BAT the host would
+// read back before the tool answered fails even a case whose every line matches.
+TEST(TestCommandTest, WhatTheBatWouldMakeTheHostDoIsToldForAPassingCaseToo) {
+  const std::vector<std::string> head = {"@echo off", "goto EXE", "REM #jww", "REM #cd", "REM #h1"};
+  struct Case {
+    const char* label;
+    std::vector<std::string> lines;  ///< T.BAT after its head
+    bool lfOnly;
+    bool utf8;  ///< saved as UTF-8, not in code page 932
+    bool passes;
+    std::string printed;  ///< what follows "ok p\n" or "FAIL p (…)\n"
+  };
+  const std::string start = "start \"\" /wait \"%~dp0tool.exe\"";
+  const Case cases[] = {
+      {"a program line that does not wait",
+       {"REM #1", "REM #e", ":EXE", "start \"\" \"%~dp0tool.exe\""},
+       false,
+       false,
+       false,
+       "  T.BAT: the program line does not wait (start without /wait): the host would read "
+       "\"hq\" back before the tool has answered\n"},
+      {"a prompt the control bar cuts",
+       {"REM #1追加する寸法線の端点を指示して下さい (L)free (R)Read", "REM #e", ":EXE", start},
+       false,
+       false,
+       true,
+       "  warning: T.BAT: the prompt of REM #1 is 52 bytes in code page 932;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ToolWithCases tool;
+    std::vector<std::string> lines = head;
+    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+    if (!c.utf8) {
+      for (std::string& line : lines) line = util::EncodeAnsi(util::FromUtf8(line));
+    }
+    std::string bytes = CrLfLines(lines);
+    if (c.lfOnly) {
+      for (std::size_t at; (at = bytes.find("\r\n")) != std::string::npos;) bytes.erase(at, 1);
+    }
+    tool.ToolFile("T.BAT", bytes, fs::perms::owner_read | fs::perms::owner_write);
+    tool.Case("p.case", kPassing);
+    for (const char* update : {"", "--update"}) {
+      SCOPED_TRACE(update);
+      std::vector<std::string> args = {tool.Cases()};
+      if (*update != '\0') args.insert(args.begin(), update);
+      HostsimResult r = tool.Test(args);
+      EXPECT_EQ(r.status, c.passes ? 0 : 1) << r.out;
+      const std::string first = !c.passes         ? "FAIL p (" + tool.CaseFile("p.case") + ")\n"
+                                : *update == '\0' ? "ok p\n"
+                                                  : "updated p (" + tool.CaseFile("p.case") + ")\n";
+      EXPECT_EQ(r.out.rfind(first + c.printed, 0), 0u) << r.out;
+      RemoveKeptFolder(r.out);
+    }
+    // A fault fails before --update could keep what the host would never have answered.
+    if (!c.passes) {
+      EXPECT_EQ(testsupport::ReadBytes(tool.CaseFile("p.case")), kPassing);
+    }
+  }
 }
 
 TEST(TestCommandTest, ARunHostsimRefusedFailsWhateverTheCaseExpects) {
