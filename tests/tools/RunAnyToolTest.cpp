@@ -221,6 +221,21 @@ TEST(RunAnyToolTest, ALongPromptIsWarnedAboutAndTheRunGoesOn) {
       << r.err;
 }
 
+// A BAT saved otherwise than the host reads it is warned of; the run, which needs none of its
+// text, goes on.
+TEST(RunAnyToolTest, ABatSavedAsUtf8OrWithLfAloneIsWarnedAboutAndTheRunGoesOn) {
+  AnyTool tool({"jww", "cd", "h0", "e"}, {"0 0 5 5"});
+  const std::string utf8 =
+      "REM 番号を振る\nREM #jww\nREM #cd\nREM #h0\nREM #e\n"
+      "start \"\" /wait \"%~dp0tool.exe\"\n";
+  WriteBytes(tool.File("T.BAT"), utf8);
+  HostsimResult r = tool.Run({});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(r.err.find("hostsim run: T.BAT: has lines that end in LF alone"), std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("hostsim run: T.BAT: is saved as UTF-8"), std::string::npos) << r.err;
+}
+
 // What hostsim does not act out is noted for a run it does; the comment shown while selecting
 // only when nothing is selected, since a selection given is what the user would have picked.
 TEST(RunAnyToolTest, NotesOnlyWhatMattersToTheRunItDoes) {

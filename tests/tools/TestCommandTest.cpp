@@ -209,6 +209,18 @@ TEST(TestCommandTest, WhatTheBatWouldMakeTheHostDoIsToldForAPassingCaseToo) {
        false,
        true,
        "  warning: T.BAT: the prompt of REM #1 is 52 bytes in code page 932;"},
+      {"lines that end in LF alone",
+       {"REM #1", "REM #e", ":EXE", start},
+       true,
+       false,
+       true,
+       "  warning: T.BAT: has lines that end in LF alone"},
+      {"a memo saved as UTF-8",
+       {"REM 番号を振る", "REM #1", "REM #e", ":EXE", start},
+       false,
+       true,
+       true,
+       "  warning: T.BAT: is saved as UTF-8: the host reads it in code page 932"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
