@@ -202,8 +202,9 @@ bool Judge(const ToolCase& c, const TestOptions& o, const RunResult& r, const Ba
   }
   std::string error;
   if (o.Update) {
-    if (WriteExpectations(c, r.Answer, r.Drawing, error)) {
-      out << "updated " << c.Name << " (" << c.File << ")\n";
+    bool changed = false;
+    if (WriteExpectations(c, r.Answer, r.Drawing, changed, error)) {
+      out << (changed ? "updated " + c.Name + " (" + c.File + ")" : "ok " + c.Name) << "\n";
       return true;
     }
     report << "  " << error << "\n";

@@ -47,10 +47,21 @@ bool ReadLines(const std::string& file, std::vector<std::string>& lines) {
   return true;
 }
 
-bool WriteLines(const std::string& file, const std::vector<std::string>& lines) {
+/// Writes the lines, LF after each, unless the file holds those bytes already (so that a file
+/// --update leaves as it was keeps its time too); changed is set when it wrote.
+bool WriteLines(const std::string& file, const std::vector<std::string>& lines, bool& changed) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + '\n';
+  std::ifstream in(file, std::ios::binary);
+  if (in && std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) ==
+                bytes) {
+    return true;
+  }
+  in.close();
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  for (const std::string& line : lines) out << line << '\n';
+  out << bytes;
   out.close();
+  changed = true;
   return static_cast<bool>(out);
 }
 
@@ -277,7 +288,8 @@ std::vector<std::string> CaseText(const ToolCase& c, const Expectation& answer,
 }  // namespace
 
 bool WriteExpectations(const ToolCase& c, const std::vector<std::string>& answer,
-                       const std::vector<std::string>& drawing, std::string& error) {
+                       const std::vector<std::string>& drawing, bool& changed, std::string& error) {
+  changed = false;
   const bool neither = !c.Answer.Given && !c.Drawing.Given;
   const std::string folder = fs::path(c.File).parent_path().string();
   const bool inFolder = fs::path(c.File).filename() == kFolderCaseFile;
@@ -296,12 +308,12 @@ bool WriteExpectations(const ToolCase& c, const std::vector<std::string>& answer
     if (!e->Given) continue;
     if (e->File.empty()) {
       sectionsChanged = true;
-    } else if (!WriteLines(e->File, e->Lines)) {
+    } else if (!WriteLines(e->File, e->Lines, changed)) {
       error = "cannot write " + e->File;
       return false;
     }
   }
-  if (sectionsChanged && !WriteLines(c.File, CaseText(c, a, d))) {
+  if (sectionsChanged && !WriteLines(c.File, CaseText(c, a, d), changed)) {
     error = "cannot write " + c.File;
     return false;
   }

@@ -166,6 +166,8 @@ TEST(TestCommandTest, UpdateWritesWhatTheRunGaveAndThenItPasses) {
             "line 0:0 c5 t1 w0 0,0 7,8\n");
   HostsimResult again = tool.Test({tool.CaseFile("u.case")});
   EXPECT_EQ(again.status, 0) << again.out;
+  HostsimResult unchanged = tool.Test({"--update", tool.CaseFile("u.case")});
+  EXPECT_EQ(unchanged.out, "ok u\n1 passed, 0 failed\n") << "nothing to update";
 
   // A run that ends otherwise than the case says is no expectation to keep.
   const std::string refused = "bat T.BAT\npoint 7,8\nstatus 1\n";
@@ -242,9 +244,8 @@ TEST(TestCommandTest, WhatTheBatWouldMakeTheHostDoIsToldForAPassingCaseToo) {
       if (*update != '\0') args.insert(args.begin(), update);
       HostsimResult r = tool.Test(args);
       EXPECT_EQ(r.status, c.passes ? 0 : 1) << r.out;
-      const std::string first = !c.passes         ? "FAIL p (" + tool.CaseFile("p.case") + ")\n"
-                                : *update == '\0' ? "ok p\n"
-                                                  : "updated p (" + tool.CaseFile("p.case") + ")\n";
+      // The case holds what the run gives: --update has nothing to write and says so.
+      const std::string first = c.passes ? "ok p\n" : "FAIL p (" + tool.CaseFile("p.case") + ")\n";
       EXPECT_EQ(r.out.rfind(first + c.printed, 0), 0u) << r.out;
       RemoveKeptFolder(r.out);
     }
