@@ -159,13 +159,15 @@ void PrintIndented(std::ostream& out, const std::string& text, const std::string
   while (std::getline(in, line)) out << indent << line << "\n";
 }
 
-/// The failures of one comparison, printed; true when there were none.
-bool Compare(const char* what, const Expectation& e, const std::vector<std::string>& got,
-             std::ostream& out) {
+/// The failures of one comparison, printed, each hunk at its line of the file the expectation
+/// is in (a section of the case file, or a file of the case folder); true when there were none.
+bool Compare(const char* what, const ToolCase& c, const Expectation& e,
+             const std::vector<std::string>& got, std::ostream& out) {
   if (!e.Given) return true;
-  std::vector<std::string> diff = DiffLines(e.Lines, got);
+  const bool inSection = e.File.empty();
+  std::vector<std::string> diff = DiffLines(e.Lines, got, inSection ? e.FirstLine : 1);
   if (diff.empty()) return true;
-  out << "  " << what << " differs (- expected" << (e.File.empty() ? "" : " in " + e.File)
+  out << "  " << what << " differs (- expected in " << (inSection ? c.File : e.File)
       << ", + got):\n";
   for (const std::string& line : diff) out << "    " << line << "\n";
   return false;
@@ -216,8 +218,8 @@ bool Judge(const ToolCase& c, const TestOptions& o, const RunResult& r, const Ba
               "--update\n";
     passed = false;
   }
-  passed = Compare("the answer (JWC_TEMP.TXT)", c.Answer, r.Answer, report) && passed;
-  return Compare("the drawing", c.Drawing, r.Drawing, report) && passed;
+  passed = Compare("the answer (JWC_TEMP.TXT)", c, c.Answer, r.Answer, report) && passed;
+  return Compare("the drawing", c, c.Drawing, r.Drawing, report) && passed;
 }
 
 /// Runs and judges one case; true when it passed (or was updated).

@@ -113,12 +113,12 @@ TEST(TestCommandTest, AChangedExpectationFailsWithTheDifferingLines) {
       {"a line of the answer",
        "lc5\n0 0 30 40",
        "lc5\n0 0 30 41",
-       {"  the answer (JWC_TEMP.TXT) differs (- expected, + got):\n    @@ line 4\n"
+       {"  the answer (JWC_TEMP.TXT) differs (- expected in CASE, + got):\n    @@ line 10\n"
         "    - 0 0 30 41\n    + 0 0 30 40\n"}},
       {"a line of the drawing",
        "line 2:0 c2 t1 w0 0,0 10,0",
        "line 2:0 c3 t1 w0 0,0 10,0",
-       {"  the drawing differs (- expected, + got):\n    @@ line 1\n"
+       {"  the drawing differs (- expected in CASE, + got):\n    @@ line 14\n"
         "    - line 2:0 c3 t1 w0 0,0 10,0\n    + line 2:0 c2 t1 w0 0,0 10,0\n"}},
       {"the point given to the tool",
        "point 30,40",
@@ -141,13 +141,32 @@ TEST(TestCommandTest, AChangedExpectationFailsWithTheDifferingLines) {
     HostsimResult r = tool.Test({tool.Cases()});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out.rfind("ok p\nFAIL q (" + tool.CaseFile("q.case") + ")\n", 0), 0u) << r.out;
-    for (const std::string& part : c.printed) {
+    for (std::string part : c.printed) {
+      // A hunk's line is the case file's own line, which its heading names.
+      const std::size_t at = part.find("CASE");
+      if (at != std::string::npos) part.replace(at, 4, tool.CaseFile("q.case"));
       EXPECT_NE(r.out.find(part), std::string::npos) << r.out;
     }
     EXPECT_NE(r.out.find("\n1 passed, 1 failed\n"), std::string::npos) << r.out;
     std::string kept = RemoveKeptFolder(r.out);
     EXPECT_FALSE(kept.empty()) << r.out;
   }
+}
+
+TEST(TestCommandTest, AFolderCasesFileIsNamedWithTheLineInIt) {
+  ToolWithCases tool;
+  fs::create_directories(tool.CaseFile("f"));
+  tool.Case("f/case.txt", "bat T.BAT\npoint 30,40\n");
+  tool.Case("f/selection.txt", "lg2\n 0 0 10 0\n");
+  tool.Case("f/answer.txt", "lg0\nly0\nlc5\n0 0 30 41\nlg2\n 0 0 10 0\n");
+  HostsimResult r = tool.Test({tool.Cases()});
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("  the answer (JWC_TEMP.TXT) differs (- expected in " +
+                       tool.CaseFile("f/answer.txt") +
+                       ", + got):\n    @@ line 4\n    - 0 0 30 41\n    + 0 0 30 40\n"),
+            std::string::npos)
+      << r.out;
+  RemoveKeptFolder(r.out);
 }
 
 TEST(TestCommandTest, UpdateWritesWhatTheRunGaveAndThenItPasses) {
