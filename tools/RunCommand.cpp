@@ -398,7 +398,7 @@ int ReadAnswer(const RunOptions& o, const RunPlan& plan,
   TJGdata jg;
   std::string error;
   ReadDrawing({tempFile}, jg, error);
-  out << "answer: " << answer.Lines.size() << " lines ("
+  out << "answer: " << answer.Lines.size() << (answer.Lines.size() == 1 ? " line (" : " lines (")
       << (answer.Encoding == util::TextEncoding::Utf8Bom ? "UTF-8" : "code page 932")
       << "), drawn: " << DescribeAnswer(jg) << "\n";
   if (!o.Drawing.empty()) {

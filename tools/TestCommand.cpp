@@ -2,6 +2,7 @@
 // folder, and what came back compared with what the case expects.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -190,6 +191,23 @@ BatFindings FindInBat(const ToolCase& c, const std::string& scratch) {
   return found;
 }
 
+/// For a run refused for a point the BAT asks for and the case does not give, what to write in
+/// the case (hostsim run names its own option); empty otherwise.
+std::string MissingPointHint(const ToolCase& c, const std::string& scratch) {
+  std::vector<std::string> directives;
+  if (!ReadBatDirectives((fs::path(scratch) / "tool" / c.Bat).string(), directives)) return "";
+  const std::vector<int> asked = ParseBatDirectives(directives).Points;
+  const auto given = static_cast<std::size_t>(
+      std::count(c.RunOptions.begin(), c.RunOptions.end(), std::string("--point")));
+  if (given >= asked.size()) return "";
+  const std::string number = std::to_string(asked[given]);
+  std::string hint =
+      "the BAT asks for point " + number + " (REM #" + number + ") and the case gives " +
+      (given == 0 ? "none" : "only " + std::to_string(given)) + ": write 'point X,Y' in its head";
+  if (asked.size() > 1) hint += ", once for each point the BAT asks for, in order";
+  return hint;
+}
+
 /// Judges a run that reached the tool; the reasons of a failure go to report.
 bool Judge(const ToolCase& c, const TestOptions& o, const RunResult& r, const BatFindings& bat,
            std::ostream& out, std::ostream& report) {
@@ -240,6 +258,8 @@ bool TestCase(const std::string& path, const TestOptions& o, std::ostream& out) 
     // A run hostsim refused never reached the tool: whatever the case expects, nothing was tested.
     report << "  hostsim refused the run (status " << kExitRefused
            << "), so the tool never answered\n";
+    const std::string hint = MissingPointHint(c, scratch);
+    if (!hint.empty()) report << "  " << hint << "\n";
   } else {
     const BatFindings bat = FindInBat(c, scratch);
     passed = Judge(c, o, r, bat, judged, report);

@@ -275,6 +275,41 @@ TEST(TestCommandTest, WhatTheBatWouldMakeTheHostDoIsToldForAPassingCaseToo) {
   }
 }
 
+// A case gives points as "point X,Y": a missing one is named in those words, beside what
+// hostsim run said in its own.
+TEST(TestCommandTest, AMissingPointIsNamedAsTheCaseWritesIt) {
+  struct Case {
+    const char* label;
+    std::string bat, head;
+    std::string hint, said;
+  };
+  const Case cases[] = {
+      {"the one point of the BAT", "T.BAT", "",
+       "  the BAT asks for point 1 (REM #1) and the case gives none: write 'point X,Y' in its "
+       "head\n",
+       "give --point X,Y for it\n"},
+      {"the second of two", "TWO.BAT", "point 1,2\n",
+       "  the BAT asks for point 2 (REM #2) and the case gives only 1: write 'point X,Y' in its "
+       "head, once for each point the BAT asks for, in order\n",
+       "give --point X,Y once for each of the BAT's 2 points\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ToolWithCases tool;
+    tool.ToolFile("TWO.BAT",
+                  CrLfLines({"REM #jww", "REM #cd", "REM #h0", "REM #1", "REM #2", "REM #e",
+                             "start \"\" /wait \"%~dp0tool.exe\""}),
+                  fs::perms::owner_read | fs::perms::owner_write);
+    tool.Case("m.case", "bat " + c.bat + "\n" + c.head + "[drawing]\n");
+    HostsimResult r = tool.Test({tool.CaseFile("m.case")});
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("answered\n" + c.hint + "  hostsim run said:\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+    RemoveKeptFolder(r.out);
+  }
+}
+
 TEST(TestCommandTest, ARunHostsimRefusedFailsWhateverTheCaseExpects) {
   // Each case expects what a refusal looks like from outside (status 1, nothing drawn), so only
   // telling hostsim's own refusal apart from the tool's makes it fail.
