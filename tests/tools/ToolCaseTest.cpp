@@ -28,7 +28,8 @@ TEST(ToolCaseTest, ReadsTheHeadAndTheSections) {
   ScratchFolder scratch;
   // CR LF and a byte-order mark, as an editor on Windows may save it.
   WriteBytes(scratch.File("mark.case"),
-             "\xEF\xBB\xBF# a comment\r\nbat MYTOOL.BAT\r\n\r\npoint 2000,1000\r\nscale  50 \r\n"
+             "\xEF\xBB\xBF# a comment\r\nbat MYTOOL.BAT\r\n\r\npoint 2000,1000\r\npoint 1,2\r\n"
+             "scale  50 \r\n"
              "utf8\r\nstatus 1\r\n[selection]\r\nlg0\r\n 0 0 1 1\r\n[answer]\r\nhd\r\n#\r\n"
              "[a line of the answer, not a section]\r\n\r\n\r\n[drawing]\r\nline 0:0 c2 t1 w0 0,0 "
              "1,1\r\n");
@@ -38,7 +39,9 @@ TEST(ToolCaseTest, ReadsTheHeadAndTheSections) {
   EXPECT_EQ(c.Name, "mark");
   EXPECT_EQ(c.Bat, "MYTOOL.BAT");
   EXPECT_EQ(c.Status, 1);
-  EXPECT_EQ(c.RunOptions, (Lines{"--point", "2000,1000", "--scale", "50", "--utf8"}));
+  // Each point is one more indicated point, in order.
+  EXPECT_EQ(c.RunOptions,
+            (Lines{"--point", "2000,1000", "--point", "1,2", "--scale", "50", "--utf8"}));
   EXPECT_TRUE(c.SelectionFile.empty());
   EXPECT_TRUE(c.Selection.Given);
   EXPECT_EQ(c.Selection.Lines, (Lines{"lg0", " 0 0 1 1"}));
@@ -83,6 +86,10 @@ TEST(ToolCaseTest, WhatIsNotUnderstoodIsRefusedWithItsLine) {
        ".case:2: --point takes 2 numbers separated by commas"},
       {"a flag given a value", "bat T.BAT\nutf8 yes\n", ".case:2: 'utf8' takes no value"},
       {"an option without its value", "bat T.BAT\naxis\n", ".case:2: --axis takes a value"},
+      {"an environment entry given twice", "bat T.BAT\nscale 50\n\nscale 100\n",
+       ".case:4: 'scale' is given again (first on line 2): give it once"},
+      {"a second BAT", "bat T.BAT\nbat U.BAT\n", ".case:2: 'bat' is given again (first on line 1)"},
+      {"a flag twice", "bat T.BAT\nutf8\nutf8\n", ".case:3: 'utf8' is given again"},
       {"a status hostsim run never ends with", "bat T.BAT\nstatus 3\n",
        ".case:2: 'status' takes 0 or 1, not '3'"},
       // 2 is hostsim refusing the run: the tool never answered, so nothing could pass.
