@@ -205,6 +205,24 @@ int ReadRunSelection(const RunOptions& o, const BatRequest& request,
   return kExitOk;
 }
 
+/// The BAT as the host on Windows finds it, its letters compared without case: o.Bat becomes
+/// the name of the file that is there.
+int FindBat(RunOptions& o, std::ostream& out, std::ostream& err) {
+  std::vector<std::string> candidates;
+  const std::string found = FileAsWindowsFinds(o.Folder, o.Bat, candidates);
+  if (found.empty()) {
+    err << "hostsim run: no " << o.Bat << " in " << o.Folder;
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+      err << (k == 0 ? " (" : ", ") << candidates[k];
+    }
+    err << (candidates.empty() ? "" : " differ from it only in case: name one of them)") << "\n";
+    return kExitRefused;
+  }
+  if (found != o.Bat) out << "note: " << o.Bat << " is " << found << " here, as Windows finds it\n";
+  o.Bat = found;
+  return kExitOk;
+}
+
 /// Any tool's BAT: its directives say what the host writes; its program line what runs. Its
 /// notes are printed only once nothing refuses the run.
 int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ostream& err) {
@@ -417,6 +435,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   RunOptions o;
   if (!ParseRunOptions(args, o, out)) return kExitOk;
   RunPlan plan;
+  if (!o.Bat.empty() && FindBat(o, out, err) != kExitOk) return kExitRefused;
   int status = o.Bat.empty() ? CheckQv42(o, plan, err) : CheckAnyTool(o, plan, out, err);
   if (status != kExitOk) return status;
   std::vector<std::u16string> hostLines;

@@ -13,6 +13,7 @@
 #include "tools/LineDiff.h"
 #include "tools/OptionParser.h"
 #include "tools/ToolCase.h"
+#include "tools/ToolFolder.h"
 #include "util/Platform.h"
 #include "util/Text.h"
 
@@ -106,13 +107,20 @@ struct RunResult {
   std::vector<std::string> Answer, Drawing;
 };
 
+/// The case's BAT in the run's copy of the tool, found as the run found it.
+std::string BatPath(const ToolCase& c, const std::string& scratch) {
+  const std::string folder = (fs::path(scratch) / "tool").string() + "/";
+  std::vector<std::string> candidates;
+  const std::string found = FileAsWindowsFinds(folder, c.Bat, candidates);
+  return folder + (found.empty() ? c.Bat : found);
+}
+
 /// The drawing of a run that added none to it (未実行): the host's own, as it was before, which
 /// the host file of the same case holds. Empty when even that cannot be written.
 void ListUnchangedDrawing(const ToolCase& c, const std::string& selection,
                           const std::string& scratch, RunResult& r) {
-  const fs::path tool = fs::path(scratch) / "tool";
   const std::string host = (fs::path(scratch) / "host.txt").string();
-  std::vector<std::string> args = {"prepare", "-o", host, "--bat", (tool / c.Bat).string()};
+  std::vector<std::string> args = {"prepare", "-o", host, "--bat", BatPath(c, scratch)};
   if (!selection.empty()) args.insert(args.end(), {"--selection", selection});
   args.insert(args.end(), c.RunOptions.begin(), c.RunOptions.end());
   std::ostringstream ignored;
@@ -183,7 +191,7 @@ struct BatFindings {
 };
 
 BatFindings FindInBat(const ToolCase& c, const std::string& scratch) {
-  const std::string bat = (fs::path(scratch) / "tool" / c.Bat).string();
+  const std::string bat = BatPath(c, scratch);
   BatFindings found;
   const std::string fault = ProgramLineFault(ReadBatProgram(bat));
   if (!fault.empty()) found.Fault = c.Bat + ": " + fault;
@@ -195,7 +203,7 @@ BatFindings FindInBat(const ToolCase& c, const std::string& scratch) {
 /// the case (hostsim run names its own option); empty otherwise.
 std::string MissingPointHint(const ToolCase& c, const std::string& scratch) {
   std::vector<std::string> directives;
-  if (!ReadBatDirectives((fs::path(scratch) / "tool" / c.Bat).string(), directives)) return "";
+  if (!ReadBatDirectives(BatPath(c, scratch), directives)) return "";
   const std::vector<int> asked = ParseBatDirectives(directives).Points;
   const auto given = static_cast<std::size_t>(
       std::count(c.RunOptions.begin(), c.RunOptions.end(), std::string("--point")));

@@ -211,6 +211,45 @@ TEST(RunAnyToolTest, AMissingProgramIsNamedUnderWineAsNatively) {
   }
 }
 
+// The host on Windows finds a BAT whatever the case of its letters; with two files that differ
+// only in case there is no telling which, and both are named.
+TEST(RunAnyToolTest, TheBatIsFoundAsWindowsFindsIt) {
+  struct Case {
+    const char* label;
+    std::string asked;
+    std::vector<std::string> others;  ///< more copies of T.BAT, under these names
+    int status;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"the name in other letters",
+       "t.bat",
+       {},
+       0,
+       "note: t.bat is T.BAT here, as Windows finds it\n"},
+      {"the name as it is", "T.BAT", {}, 0, ""},
+      {"two that differ only in case",
+       "t.bat",
+       {"T.bat"},
+       2,
+       " (T.BAT, T.bat differ from it only in case: name one of them)\n"},
+      {"none", "U.BAT", {}, 2, "hostsim run: no U.BAT in "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    AnyTool tool({"jww", "cd", "h0", "e"}, {"0 0 5 5"});
+    for (const std::string& other : c.others) {
+      std::filesystem::copy_file(tool.File("T.BAT"), tool.File(other));
+    }
+    HostsimResult r = Hostsim({"run", tool.Dir(), "--bat", c.asked, "--native"});
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    EXPECT_NE((c.status == 0 ? r.out : r.err).find(c.said), std::string::npos) << r.out << r.err;
+    if (c.said.empty()) {
+      EXPECT_EQ(r.out.find("as Windows finds it"), std::string::npos) << r.out;
+    }
+  }
+}
+
 TEST(RunAnyToolTest, ALongPromptIsWarnedAboutAndTheRunGoesOn) {
   AnyTool tool({"jww", "cd", "h0", "1追加する寸法線の端点を指示して下さい (L)free (R)Read", "e"},
                {"0 0 5 5"});

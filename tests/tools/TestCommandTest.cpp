@@ -93,6 +93,16 @@ TEST(TestCommandTest, APassingCaseLeavesNothingBehind) {
   EXPECT_EQ(r.out, "ok p\n1 passed, 0 failed\n");
 }
 
+TEST(TestCommandTest, ACaseNamesItsBatInAnyLetters) {
+  ToolWithCases tool;
+  std::string text = kPassing;
+  text.replace(0, 9, "bat t.bat");
+  tool.Case("p.case", text);
+  HostsimResult r = tool.Test({tool.Cases()});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out, "ok p\n1 passed, 0 failed\n");
+}
+
 TEST(TestCommandTest, NotExecutedLeavesTheHostsDrawingAsItWas) {
   ToolWithCases tool;
   tool.Case("q.case",
