@@ -366,9 +366,9 @@ void RequirePointsAskedFor(const HostEnvironment& env, const std::vector<int>& a
     const std::string number = std::to_string(asked[given]);
     ThrowUsage("--point", "is needed for point " + number + ": the BAT asks for it (REM #" +
                               number + "), and the host writes only points the user gave; " +
-                              "give --point X,Y once for each of the BAT's " +
-                              std::to_string(asked.size()) + " point" +
-                              (asked.size() == 1 ? "" : "s"));
+                              (asked.size() == 1 ? std::string("give --point X,Y for it")
+                                                 : "give --point X,Y once for each of the BAT's " +
+                                                       std::to_string(asked.size()) + " points"));
   }
 }
 

@@ -32,7 +32,9 @@ std::vector<std::uint32_t> CommonFromBack(const std::vector<std::string>& a,
 
 class HunkWriter {
  public:
-  explicit HunkWriter(std::vector<std::string>& out) : out_(out) {}
+  /// firstLine: the line of its file that the first expected line is on.
+  HunkWriter(std::vector<std::string>& out, std::size_t firstLine)
+      : out_(out), firstLine_(firstLine) {}
   void Removed(std::size_t line, const std::string& text) {
     Open(line);
     removed_.push_back("- " + text);
@@ -54,11 +56,12 @@ class HunkWriter {
  private:
   void Open(std::size_t line) {
     if (open_) return;
-    out_.push_back("@@ line " + std::to_string(line));
+    out_.push_back("@@ line " + std::to_string(line - 1 + firstLine_));
     open_ = true;
   }
 
   std::vector<std::string>& out_;
+  std::size_t firstLine_;
   std::vector<std::string> removed_, added_;
   bool open_ = false;
 };
@@ -66,9 +69,9 @@ class HunkWriter {
 }  // namespace
 
 std::vector<std::string> DiffLines(const std::vector<std::string>& expected,
-                                   const std::vector<std::string>& actual) {
+                                   const std::vector<std::string>& actual, std::size_t firstLine) {
   std::vector<std::string> out;
-  HunkWriter hunks(out);
+  HunkWriter hunks(out, firstLine);
   const std::size_t n = expected.size(), m = actual.size();
   if ((n + 1) * (m + 1) > kMaxTableCells) {
     for (std::size_t k = 0; k < std::max(n, m); ++k) {

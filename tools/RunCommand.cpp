@@ -7,6 +7,7 @@
 #include "exchange/TJGdata.h"
 #include "tools/Answer.h"
 #include "tools/BatDirectives.h"
+#include "tools/BatFileChecks.h"
 #include "tools/Drawing.h"
 #include "tools/HostFile.h"
 #include "tools/Hostsim.h"
@@ -160,7 +161,7 @@ int CheckQv42(const RunOptions& o, RunPlan& plan, std::ostream& err) {
     for (const std::string& problem : CheckBatDirectives(directives, fatal)) {
       err << "hostsim run: qv42.bat: " << problem << "\n";
     }
-    for (const std::string& warning : CheckPrompts(ReadPointPrompts(o.Folder + "qv42.bat"))) {
+    for (const std::string& warning : BatWarnings(o.Folder + "qv42.bat")) {
       err << "hostsim run: qv42.bat: " << warning << "\n";
     }
     if (fatal) return kExitRefused;
@@ -204,6 +205,24 @@ int ReadRunSelection(const RunOptions& o, const BatRequest& request,
   return kExitOk;
 }
 
+/// The BAT as the host on Windows finds it, its letters compared without case: o.Bat becomes
+/// the name of the file that is there.
+int FindBat(RunOptions& o, std::ostream& out, std::ostream& err) {
+  std::vector<std::string> candidates;
+  const std::string found = FileAsWindowsFinds(o.Folder, o.Bat, candidates);
+  if (found.empty()) {
+    err << "hostsim run: no " << o.Bat << " in " << o.Folder;
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+      err << (k == 0 ? " (" : ", ") << candidates[k];
+    }
+    err << (candidates.empty() ? "" : " differ from it only in case: name one of them)") << "\n";
+    return kExitRefused;
+  }
+  if (found != o.Bat) out << "note: " << o.Bat << " is " << found << " here, as Windows finds it\n";
+  o.Bat = found;
+  return kExitOk;
+}
+
 /// Any tool's BAT: its directives say what the host writes; its program line what runs. Its
 /// notes are printed only once nothing refuses the run.
 int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ostream& err) {
@@ -218,7 +237,7 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
   bool fatal = false;
   for (const std::string& problem : CheckBatRequest(request, fatal))
     err << where << problem << "\n";
-  for (const std::string& warning : CheckPrompts(ReadPointPrompts(o.Folder + o.Bat))) {
+  for (const std::string& warning : BatWarnings(o.Folder + o.Bat)) {
     err << where << warning << "\n";
   }
   if (fatal) return kExitRefused;
@@ -235,10 +254,8 @@ int CheckAnyTool(const RunOptions& o, RunPlan& plan, std::ostream& out, std::ost
     err << where << "no line starts a program (….exe)\n";
     return kExitRefused;
   }
-  if (!program.Waits) {
-    err << where << "the program line does not wait (start without /wait): the host would "
-        << "read \"hq\" back before the tool has answered\n";
-  }
+  const std::string fault = ProgramLineFault(program);
+  if (!fault.empty()) err << where << fault << "\n";
   plan.Exe = program.Exe;
   if (o.Mode != RunMode::Native && !FolderHoldsFile(o.Folder, plan.Exe)) {
     err << "hostsim run: no " << plan.Exe << " in " << o.Folder << " (the program " << o.Bat
@@ -399,7 +416,7 @@ int ReadAnswer(const RunOptions& o, const RunPlan& plan,
   TJGdata jg;
   std::string error;
   ReadDrawing({tempFile}, jg, error);
-  out << "answer: " << answer.Lines.size() << " lines ("
+  out << "answer: " << answer.Lines.size() << (answer.Lines.size() == 1 ? " line (" : " lines (")
       << (answer.Encoding == util::TextEncoding::Utf8Bom ? "UTF-8" : "code page 932")
       << "), drawn: " << DescribeAnswer(jg) << "\n";
   if (!o.Drawing.empty()) {
@@ -418,6 +435,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   RunOptions o;
   if (!ParseRunOptions(args, o, out)) return kExitOk;
   RunPlan plan;
+  if (!o.Bat.empty() && FindBat(o, out, err) != kExitOk) return kExitRefused;
   int status = o.Bat.empty() ? CheckQv42(o, plan, err) : CheckAnyTool(o, plan, out, err);
   if (status != kExitOk) return status;
   std::vector<std::u16string> hostLines;

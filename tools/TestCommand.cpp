@@ -2,14 +2,18 @@
 // folder, and what came back compared with what the case expects.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
+#include "tools/BatDirectives.h"
+#include "tools/BatFileChecks.h"
 #include "tools/DrawingList.h"
 #include "tools/Hostsim.h"
 #include "tools/LineDiff.h"
 #include "tools/OptionParser.h"
 #include "tools/ToolCase.h"
+#include "tools/ToolFolder.h"
 #include "util/Platform.h"
 #include "util/Text.h"
 
@@ -103,13 +107,20 @@ struct RunResult {
   std::vector<std::string> Answer, Drawing;
 };
 
+/// The case's BAT in the run's copy of the tool, found as the run found it.
+std::string BatPath(const ToolCase& c, const std::string& scratch) {
+  const std::string folder = (fs::path(scratch) / "tool").string() + "/";
+  std::vector<std::string> candidates;
+  const std::string found = FileAsWindowsFinds(folder, c.Bat, candidates);
+  return folder + (found.empty() ? c.Bat : found);
+}
+
 /// The drawing of a run that added none to it (未実行): the host's own, as it was before, which
 /// the host file of the same case holds. Empty when even that cannot be written.
 void ListUnchangedDrawing(const ToolCase& c, const std::string& selection,
                           const std::string& scratch, RunResult& r) {
-  const fs::path tool = fs::path(scratch) / "tool";
   const std::string host = (fs::path(scratch) / "host.txt").string();
-  std::vector<std::string> args = {"prepare", "-o", host, "--bat", (tool / c.Bat).string()};
+  std::vector<std::string> args = {"prepare", "-o", host, "--bat", BatPath(c, scratch)};
   if (!selection.empty()) args.insert(args.end(), {"--selection", selection});
   args.insert(args.end(), c.RunOptions.begin(), c.RunOptions.end());
   std::ostringstream ignored;
@@ -157,16 +168,84 @@ void PrintIndented(std::ostream& out, const std::string& text, const std::string
   while (std::getline(in, line)) out << indent << line << "\n";
 }
 
-/// The failures of one comparison, printed; true when there were none.
-bool Compare(const char* what, const Expectation& e, const std::vector<std::string>& got,
-             std::ostream& out) {
+/// The failures of one comparison, printed, each hunk at its line of the file the expectation
+/// is in (a section of the case file, or a file of the case folder); true when there were none.
+bool Compare(const char* what, const ToolCase& c, const Expectation& e,
+             const std::vector<std::string>& got, std::ostream& out) {
   if (!e.Given) return true;
-  std::vector<std::string> diff = DiffLines(e.Lines, got);
+  const bool inSection = e.File.empty();
+  std::vector<std::string> diff = DiffLines(e.Lines, got, inSection ? e.FirstLine : 1);
   if (diff.empty()) return true;
-  out << "  " << what << " differs (- expected" << (e.File.empty() ? "" : " in " + e.File)
+  out << "  " << what << " differs (- expected in " << (inSection ? c.File : e.File)
       << ", + got):\n";
   for (const std::string& line : diff) out << "    " << line << "\n";
   return false;
+}
+
+/// What the BAT of a run holds that the run itself cannot show: a fault that would make the
+/// host answer otherwise (so the case fails, whatever it got), and warnings about what the user
+/// would see.
+struct BatFindings {
+  std::string Fault;
+  std::vector<std::string> Warnings;
+};
+
+BatFindings FindInBat(const ToolCase& c, const std::string& scratch) {
+  const std::string bat = BatPath(c, scratch);
+  BatFindings found;
+  const std::string fault = ProgramLineFault(ReadBatProgram(bat));
+  if (!fault.empty()) found.Fault = c.Bat + ": " + fault;
+  for (const std::string& w : BatWarnings(bat)) found.Warnings.push_back(c.Bat + ": " + w);
+  return found;
+}
+
+/// For a run refused for a point the BAT asks for and the case does not give, what to write in
+/// the case (hostsim run names its own option); empty otherwise.
+std::string MissingPointHint(const ToolCase& c, const std::string& scratch) {
+  std::vector<std::string> directives;
+  if (!ReadBatDirectives(BatPath(c, scratch), directives)) return "";
+  const std::vector<int> asked = ParseBatDirectives(directives).Points;
+  const auto given = static_cast<std::size_t>(
+      std::count(c.RunOptions.begin(), c.RunOptions.end(), std::string("--point")));
+  if (given >= asked.size()) return "";
+  const std::string number = std::to_string(asked[given]);
+  std::string hint =
+      "the BAT asks for point " + number + " (REM #" + number + ") and the case gives " +
+      (given == 0 ? "none" : "only " + std::to_string(given)) + ": write 'point X,Y' in its head";
+  if (asked.size() > 1) hint += ", once for each point the BAT asks for, in order";
+  return hint;
+}
+
+/// Judges a run that reached the tool; the reasons of a failure go to report.
+bool Judge(const ToolCase& c, const TestOptions& o, const RunResult& r, const BatFindings& bat,
+           std::ostream& out, std::ostream& report) {
+  if (r.Status != c.Status) {
+    report << "  hostsim run ended with status " << r.Status << ", the case expects " << c.Status
+           << "\n";
+    return false;
+  }
+  if (!bat.Fault.empty()) {
+    report << "  " << bat.Fault << "\n";
+    return false;
+  }
+  std::string error;
+  if (o.Update) {
+    bool changed = false;
+    if (WriteExpectations(c, r.Answer, r.Drawing, changed, error)) {
+      out << (changed ? "updated " + c.Name + " (" + c.File + ")" : "ok " + c.Name) << "\n";
+      return true;
+    }
+    report << "  " << error << "\n";
+    return false;
+  }
+  bool passed = true;
+  if (!c.Answer.Given && !c.Drawing.Given) {
+    report << "  the case expects nothing: give [answer] or [drawing], or write them with "
+              "--update\n";
+    passed = false;
+  }
+  passed = Compare("the answer (JWC_TEMP.TXT)", c, c.Answer, r.Answer, report) && passed;
+  return Compare("the drawing", c, c.Drawing, r.Drawing, report) && passed;
 }
 
 /// Runs and judges one case; true when it passed (or was updated).
@@ -178,35 +257,25 @@ bool TestCase(const std::string& path, const TestOptions& o, std::ostream& out) 
     return false;
   }
   RunResult r;
-  bool ran = RunTool(c, o, scratch, r, error);
-  std::ostringstream report;
-  // A run hostsim refused never reached the tool: whatever the case expects, nothing was tested.
-  const bool refused = ran && r.Status == kExitRefused;
-  bool passed = ran && !refused && r.Status == c.Status;
-  if (!ran) report << "  " << error << "\n";
-  if (refused) {
+  const bool ran = RunTool(c, o, scratch, r, error);
+  std::ostringstream judged, report;
+  bool passed = false;
+  if (!ran) {
+    report << "  " << error << "\n";
+  } else if (r.Status == kExitRefused) {
+    // A run hostsim refused never reached the tool: whatever the case expects, nothing was tested.
     report << "  hostsim refused the run (status " << kExitRefused
            << "), so the tool never answered\n";
-  } else if (ran && r.Status != c.Status) {
-    report << "  hostsim run ended with status " << r.Status << ", the case expects " << c.Status
-           << "\n";
+    const std::string hint = MissingPointHint(c, scratch);
+    if (!hint.empty()) report << "  " << hint << "\n";
+  } else {
+    const BatFindings bat = FindInBat(c, scratch);
+    passed = Judge(c, o, r, bat, judged, report);
+    for (const std::string& w : bat.Warnings) judged << "  warning: " << w << "\n";
   }
-  if (passed && o.Update) {
-    passed = WriteExpectations(c, r.Answer, r.Drawing, error);
-    if (passed) out << "updated " << c.Name << " (" << c.File << ")\n";
-    if (!passed) report << "  " << error << "\n";
-  } else if (passed) {
-    if (!c.Answer.Given && !c.Drawing.Given) {
-      report << "  the case expects nothing: give [answer] or [drawing], or write them with "
-                "--update\n";
-      passed = false;
-    }
-    passed = Compare("the answer (JWC_TEMP.TXT)", c.Answer, r.Answer, report) && passed;
-    passed = Compare("the drawing", c.Drawing, r.Drawing, report) && passed;
-  }
-  std::error_code ec;
   if (passed) {
-    if (!o.Update) out << "ok " << c.Name << "\n";
+    out << (o.Update ? "" : "ok " + c.Name + "\n") << judged.str();
+    std::error_code ec;
     fs::remove_all(scratch, ec);
     return true;
   }

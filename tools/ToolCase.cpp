@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "tools/HostFile.h"
 #include "tools/OptionParser.h"
@@ -47,10 +48,21 @@ bool ReadLines(const std::string& file, std::vector<std::string>& lines) {
   return true;
 }
 
-bool WriteLines(const std::string& file, const std::vector<std::string>& lines) {
+/// Writes the lines, LF after each, unless the file holds those bytes already (so that a file
+/// --update leaves as it was keeps its time too); changed is set when it wrote.
+bool WriteLines(const std::string& file, const std::vector<std::string>& lines, bool& changed) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + '\n';
+  std::ifstream in(file, std::ios::binary);
+  if (in && std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) ==
+                bytes) {
+    return true;
+  }
+  in.close();
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  for (const std::string& line : lines) out << line << '\n';
+  out << bytes;
   out.close();
+  changed = true;
   return static_cast<bool>(out);
 }
 
@@ -93,11 +105,22 @@ bool AddEnvironmentEntry(ToolCase& c, const std::string& key, const std::string&
   return true;
 }
 
-/// One line of the head: "key value".
+/// The head entries that are meant to be given again: each point is one more indicated point.
+bool EntryRepeats(const std::string& key) { return key == "point"; }
+
+/// One line of the head: "key value". seen holds the line of each entry given so far, so that
+/// a second "scale" is refused rather than taken in place of the first.
 bool ReadHeadLine(ToolCase& c, const std::string& line, const fs::path& folder,
+                  std::map<std::string, std::size_t>& seen, std::size_t lineNumber,
                   std::string& error) {
   std::size_t keyEnd = line.find_first_of(" \t");
   std::string key = line.substr(0, keyEnd);
+  const auto first = seen.emplace(key, lineNumber).first;
+  if (first->second != lineNumber && !EntryRepeats(key)) {
+    error = "'" + key + "' is given again (first on line " + std::to_string(first->second) +
+            "): give it once";
+    return false;
+  }
   std::string value;
   if (keyEnd != std::string::npos) {
     std::size_t start = line.find_first_not_of(" \t", keyEnd);
@@ -129,6 +152,7 @@ bool ReadHeadLine(ToolCase& c, const std::string& line, const fs::path& folder,
 bool ReadCaseLines(ToolCase& c, const std::vector<std::string>& lines, const fs::path& folder,
                    std::string& error) {
   Expectation* section = nullptr;
+  std::map<std::string, std::size_t> seen;  // each head entry's first line
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string& line = lines[n];
     const std::string where = c.File + ":" + std::to_string(n + 1) + ": ";
@@ -156,7 +180,7 @@ bool ReadCaseLines(ToolCase& c, const std::vector<std::string>& lines, const fs:
     c.Head.push_back(line);
     if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
     std::string problem;
-    if (!ReadHeadLine(c, line, folder, problem)) {
+    if (!ReadHeadLine(c, line, folder, seen, n + 1, problem)) {
       error = where + problem;
       return false;
     }
@@ -277,7 +301,8 @@ std::vector<std::string> CaseText(const ToolCase& c, const Expectation& answer,
 }  // namespace
 
 bool WriteExpectations(const ToolCase& c, const std::vector<std::string>& answer,
-                       const std::vector<std::string>& drawing, std::string& error) {
+                       const std::vector<std::string>& drawing, bool& changed, std::string& error) {
+  changed = false;
   const bool neither = !c.Answer.Given && !c.Drawing.Given;
   const std::string folder = fs::path(c.File).parent_path().string();
   const bool inFolder = fs::path(c.File).filename() == kFolderCaseFile;
@@ -296,12 +321,12 @@ bool WriteExpectations(const ToolCase& c, const std::vector<std::string>& answer
     if (!e->Given) continue;
     if (e->File.empty()) {
       sectionsChanged = true;
-    } else if (!WriteLines(e->File, e->Lines)) {
+    } else if (!WriteLines(e->File, e->Lines, changed)) {
       error = "cannot write " + e->File;
       return false;
     }
   }
-  if (sectionsChanged && !WriteLines(c.File, CaseText(c, a, d))) {
+  if (sectionsChanged && !WriteLines(c.File, CaseText(c, a, d), changed)) {
     error = "cannot write " + c.File;
     return false;
   }

@@ -60,8 +60,9 @@ std::vector<std::string> FindToolCases(const std::string& path);
 
 /// Writes answer and drawing as the case's expectation (--update): those the case expects, or
 /// both when it expects neither; into the folder's files, or as sections of the case file.
-/// False, with the reason in error, when a file cannot be written.
+/// Only a file whose content changes is written; changed tells whether any was. False, with
+/// the reason in error, when a file cannot be written.
 bool WriteExpectations(const ToolCase& c, const std::vector<std::string>& answer,
-                       const std::vector<std::string>& drawing, std::string& error);
+                       const std::vector<std::string>& drawing, bool& changed, std::string& error);
 
 }  // namespace hostsim

@@ -1,5 +1,6 @@
 #include "tools/ToolFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -30,15 +31,27 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-bool FolderHoldsFile(const std::string& folder, const std::string& name) {
+std::vector<std::string> FilesNamedAsOnWindows(const std::string& folder, const std::string& name) {
   std::error_code ec;
   const std::string wanted = Lower(name);
+  std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (entry.is_regular_file(ec) && Lower(entry.path().filename().string()) == wanted) {
-      return true;
-    }
+    const std::string file = entry.path().filename().string();
+    if (entry.is_regular_file(ec) && Lower(file) == wanted) names.push_back(file);
   }
-  return false;
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool FolderHoldsFile(const std::string& folder, const std::string& name) {
+  return !FilesNamedAsOnWindows(folder, name).empty();
+}
+
+std::string FileAsWindowsFinds(const std::string& folder, const std::string& name,
+                               std::vector<std::string>& candidates) {
+  candidates = FilesNamedAsOnWindows(folder, name);
+  if (std::find(candidates.begin(), candidates.end(), name) != candidates.end()) return name;
+  return candidates.size() == 1 ? candidates[0] : "";
 }
 
 std::string TempFilePath(const std::string& folder) { return folder + "JWC_TEMP.TXT"; }

@@ -158,12 +158,26 @@ void WatchUntilEnd(ChildProcess& wine, const WineRequest& request, WineOutcome& 
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (request.TimeoutSeconds > 0.0 && elapsed > request.TimeoutSeconds) {
       outcome.TimedOut = true;
+      const char* display = std::getenv("DISPLAY");
+      if (display != nullptr && *display != '\0') {
+        outcome.WindowsOpenAtTimeout = static_cast<int>(ToolWindows(request.Exe).size());
+      }
       wine.Kill();
       return;
     }
     if (request.PressEnter) presser.Look();
     std::this_thread::sleep_for(kWatchInterval);
   }
+}
+
+/// Why a run was ended, with the likeliest cause when the tool still had a window open.
+std::string TimeoutMessage(int windowsOpen) {
+  const std::string message = "the tool did not end in time";
+  if (windowsOpen == 0) return message;
+  const std::string windows =
+      windowsOpen == 1 ? "a window of it was" : std::to_string(windowsOpen) + " windows of it were";
+  return message + "; " + windows +
+         " open on the screen, which may be waiting for someone (a message box left in the tool?)";
 }
 
 }  // namespace
@@ -196,7 +210,7 @@ WineOutcome RunUnderWine(const WineRequest& request) {
   if (outcome.ExitStatus == 125) {
     outcome.Error = "the Wine prefix " + request.Prefix + " could not be made: " + log;
   }
-  if (outcome.TimedOut) outcome.Error = "the tool did not end in time";
+  if (outcome.TimedOut) outcome.Error = TimeoutMessage(outcome.WindowsOpenAtTimeout);
   while (!outcome.Error.empty() && outcome.Error.back() == '\n') outcome.Error.pop_back();
   return outcome;
 }

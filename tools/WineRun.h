@@ -23,6 +23,9 @@ struct WineOutcome {
   bool TimedOut = false;
   int ExitStatus = -1;
   int WindowsSeen = 0;  ///< windows of the tool that Enter was pressed in
+  /// Windows of the tool open on the screen when it was ended for taking too long (0 without
+  /// a screen or xdotool to look with).
+  int WindowsOpenAtTimeout = 0;
   bool ScreenshotTaken = false;
   std::string Error;  ///< why it did not start, or what Wine said when it failed
 };

@@ -1,7 +1,11 @@
-# jww_add_tool_tests(<target> CASES <folder> [WINE] [FILES <file>…]): registers every case in
-# <folder> (NAME.case files, and folders holding case.txt) as a CTest test that runs
-# `hostsim test` on the tool <target>. The tool folder of each run is the target's program
+# jww_add_tool_tests(<target> CASES <folder> [WINE] [TIMEOUT <s>] [FILES <file>…]): registers
+# every case in <folder> (NAME.case files, and folders holding case.txt) as a CTest test that
+# runs `hostsim test` on the tool <target>. The tool folder of each run is the target's program
 # and FILES (by default the *.BAT files beside the CMakeLists.txt that calls this).
+#
+# TIMEOUT (seconds, default 60) is how long hostsim lets the tool run before it ends it; the
+# test's own CTest TIMEOUT is set above it, so that hostsim ends the tool (and Wine's processes)
+# itself rather than being killed by ctest with the tool left running.
 #
 # A native build runs natively (tests <target>/<case>). A Windows build runs under Wine when
 # Wine is installed (tests <target>/wine/<case>), and is skipped with a message otherwise; WINE
@@ -13,6 +17,9 @@
 include_guard(GLOBAL)
 
 set(_jww_tool_tests_dir "${CMAKE_CURRENT_LIST_DIR}")
+set(_jww_tool_tests_default_timeout 60)
+# What hostsim needs after it has ended a tool: its clean-up and its report.
+set(_jww_tool_tests_cleanup_seconds 30)
 
 function(_jww_find_hostsim out)
   if(TARGET hostsim)
@@ -33,7 +40,7 @@ function(_jww_find_hostsim out)
 endfunction()
 
 function(jww_add_tool_tests target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "WINE" "CASES" "FILES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WINE" "CASES;TIMEOUT" "FILES")
   if(NOT TARGET ${target})
     message(FATAL_ERROR "jww_add_tool_tests: '${target}' is not a target of this project")
   endif()
@@ -43,6 +50,13 @@ function(jww_add_tool_tests target)
   get_filename_component(cases "${arg_CASES}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   if(NOT IS_DIRECTORY "${cases}")
     message(FATAL_ERROR "jww_add_tool_tests(${target} …): no folder ${cases}")
+  endif()
+  set(timeout ${_jww_tool_tests_default_timeout})
+  if("TIMEOUT" IN_LIST arg_KEYWORDS_MISSING_VALUES OR DEFINED arg_TIMEOUT)
+    if(NOT arg_TIMEOUT MATCHES "^[1-9][0-9]*$")
+      message(FATAL_ERROR "jww_add_tool_tests(${target} … TIMEOUT ${arg_TIMEOUT}): TIMEOUT takes whole seconds above 0")
+    endif()
+    set(timeout ${arg_TIMEOUT})
   endif()
   if(NOT arg_FILES)
     file(GLOB arg_FILES "${CMAKE_CURRENT_SOURCE_DIR}/*.BAT" "${CMAKE_CURRENT_SOURCE_DIR}/*.bat")
@@ -64,7 +78,7 @@ function(jww_add_tool_tests target)
   endif()
 
   _jww_find_hostsim(hostsim)
-  set(command "${hostsim}" test --tool "$<TARGET_FILE:${target}>")
+  set(command "${hostsim}" test --timeout ${timeout} --tool "$<TARGET_FILE:${target}>")
   foreach(file IN LISTS arg_FILES)
     get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
     list(APPEND command --tool "${file}")
@@ -88,6 +102,7 @@ function(jww_add_tool_tests target)
       get_filename_component(name "${entry}" NAME_WE)
     endif()
     add_test(NAME "${prefix}/${name}" COMMAND ${command} "${entry}")
-    set_tests_properties("${prefix}/${name}" PROPERTIES LABELS hostsim)
+    math(EXPR ctest_timeout "${timeout} + ${_jww_tool_tests_cleanup_seconds}")
+    set_tests_properties("${prefix}/${name}" PROPERTIES LABELS hostsim TIMEOUT ${ctest_timeout})
   endforeach()
 endfunction()

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/BatDirectives.h"
+#include "tools/BatFileChecks.h"
 #include "tools/HostsimTestSupport.h"
 #include "util/Platform.h"
 
@@ -261,6 +262,44 @@ TEST(BatPromptTest, EveryShippedAndShownBatsPromptFits) {
     }
     for (const hostsim::PointPrompt& p : prompts) {
       EXPECT_LE(p.Prompt.size(), hostsim::kPromptBytes) << hostsim::ControlBarText(p.Prompt);
+    }
+    for (const std::string& warning : hostsim::CheckBatSaving(bat.file)) ADD_FAILURE() << warning;
+  }
+}
+
+// A BAT is read in code page 932 with CR LF: each other way of saving it is named, and only that.
+TEST(BatSavingTest, EachWayTheHostWouldMisreadTheBatIsWarnedOf) {
+  const std::string cp932Memo = util::EncodeAnsi(u"REM 番号を振る");
+  struct Case {
+    const char* label;
+    std::string bytes;
+    std::vector<std::string> warnings;  ///< the start of each, in order
+  };
+  const Case cases[] = {
+      {"code page 932 with CR LF", cp932Memo + "\r\nREM #e\r\n", {}},
+      {"ASCII with CR LF and a lone CR", "REM #cd\r\rREM #e\r\n", {}},
+      {"LF alone", "REM #cd\nREM #e\n", {"has lines that end in LF alone"}},
+      {"one LF alone among CR LF",
+       "REM #cd\r\nREM #h0\nREM #e\r\n",
+       {"has lines that end in LF alone"}},
+      {"a UTF-8 memo", "REM 番号を振る\r\nREM #e\r\n", {"is saved as UTF-8"}},
+      {"a byte-order mark before ASCII",
+       "\xEF\xBB\xBFREM #cd\r\n",
+       {"starts with a UTF-8 byte-order mark"}},
+      {"a byte-order mark, a UTF-8 memo and LF alone",
+       "\xEF\xBB\xBFREM 番号\nREM #e\n",
+       {"has lines that end in LF alone", "starts with a UTF-8 byte-order mark",
+        "is saved as UTF-8"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScratchFolder folder;
+    WriteBytes(folder.Path() / "T.BAT", c.bytes);
+    std::vector<std::string> got = hostsim::CheckBatSaving((folder.Path() / "T.BAT").string());
+    ASSERT_EQ(got.size(), c.warnings.size());
+    for (std::size_t k = 0; k < got.size(); ++k) {
+      EXPECT_EQ(got[k].rfind(c.warnings[k], 0), 0u) << got[k];
+      EXPECT_NE(got[k].find("code page 932"), std::string::npos) << "says how to save it";
     }
   }
 }

@@ -37,6 +37,16 @@ TEST(LineDiffTest, ShowsOnlyWhatDiffersWithItsLine) {
   }
 }
 
+// Expected lines that start further down their file (a section of a case) are named at the
+// file's lines, on both ways of pairing them.
+TEST(LineDiffTest, HunksCountFromTheFirstExpectedLinesPlaceInItsFile) {
+  EXPECT_EQ(hostsim::DiffLines({"a", "b", "c"}, {"a", "x", "c", "d"}, 7),
+            (Lines{"@@ line 8", "- b", "+ x", "@@ line 10", "+ d"}));
+  Lines expected(5000, "same"), actual(5000, "same");
+  actual[10] = "other";
+  EXPECT_EQ(hostsim::DiffLines(expected, actual, 3), (Lines{"@@ line 13", "- same", "+ other"}));
+}
+
 TEST(LineDiffTest, LongTextsArePairedByPosition) {
   // Too many lines for the table of common lines: compared line by line, still every
   // difference found.

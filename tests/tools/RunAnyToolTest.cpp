@@ -211,6 +211,45 @@ TEST(RunAnyToolTest, AMissingProgramIsNamedUnderWineAsNatively) {
   }
 }
 
+// The host on Windows finds a BAT whatever the case of its letters; with two files that differ
+// only in case there is no telling which, and both are named.
+TEST(RunAnyToolTest, TheBatIsFoundAsWindowsFindsIt) {
+  struct Case {
+    const char* label;
+    std::string asked;
+    std::vector<std::string> others;  ///< more copies of T.BAT, under these names
+    int status;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"the name in other letters",
+       "t.bat",
+       {},
+       0,
+       "note: t.bat is T.BAT here, as Windows finds it\n"},
+      {"the name as it is", "T.BAT", {}, 0, ""},
+      {"two that differ only in case",
+       "t.bat",
+       {"T.bat"},
+       2,
+       " (T.BAT, T.bat differ from it only in case: name one of them)\n"},
+      {"none", "U.BAT", {}, 2, "hostsim run: no U.BAT in "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    AnyTool tool({"jww", "cd", "h0", "e"}, {"0 0 5 5"});
+    for (const std::string& other : c.others) {
+      std::filesystem::copy_file(tool.File("T.BAT"), tool.File(other));
+    }
+    HostsimResult r = Hostsim({"run", tool.Dir(), "--bat", c.asked, "--native"});
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    EXPECT_NE((c.status == 0 ? r.out : r.err).find(c.said), std::string::npos) << r.out << r.err;
+    if (c.said.empty()) {
+      EXPECT_EQ(r.out.find("as Windows finds it"), std::string::npos) << r.out;
+    }
+  }
+}
+
 TEST(RunAnyToolTest, ALongPromptIsWarnedAboutAndTheRunGoesOn) {
   AnyTool tool({"jww", "cd", "h0", "1追加する寸法線の端点を指示して下さい (L)free (R)Read", "e"},
                {"0 0 5 5"});
@@ -219,6 +258,21 @@ TEST(RunAnyToolTest, ALongPromptIsWarnedAboutAndTheRunGoesOn) {
   EXPECT_NE(r.err.find("52 bytes"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("\"寸法線の端点を指示して下さい (L)free (R)Read\""), std::string::npos)
       << r.err;
+}
+
+// A BAT saved otherwise than the host reads it is warned of; the run, which needs none of its
+// text, goes on.
+TEST(RunAnyToolTest, ABatSavedAsUtf8OrWithLfAloneIsWarnedAboutAndTheRunGoesOn) {
+  AnyTool tool({"jww", "cd", "h0", "e"}, {"0 0 5 5"});
+  const std::string utf8 =
+      "REM 番号を振る\nREM #jww\nREM #cd\nREM #h0\nREM #e\n"
+      "start \"\" /wait \"%~dp0tool.exe\"\n";
+  WriteBytes(tool.File("T.BAT"), utf8);
+  HostsimResult r = tool.Run({});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(r.err.find("hostsim run: T.BAT: has lines that end in LF alone"), std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("hostsim run: T.BAT: is saved as UTF-8"), std::string::npos) << r.err;
 }
 
 // What hostsim does not act out is noted for a run it does; the comment shown while selecting

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tools/HostsimTestSupport.h"
+#include "util/Platform.h"
+#include "util/Text.h"
 
 namespace {
 
@@ -91,6 +93,16 @@ TEST(TestCommandTest, APassingCaseLeavesNothingBehind) {
   EXPECT_EQ(r.out, "ok p\n1 passed, 0 failed\n");
 }
 
+TEST(TestCommandTest, ACaseNamesItsBatInAnyLetters) {
+  ToolWithCases tool;
+  std::string text = kPassing;
+  text.replace(0, 9, "bat t.bat");
+  tool.Case("p.case", text);
+  HostsimResult r = tool.Test({tool.Cases()});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out, "ok p\n1 passed, 0 failed\n");
+}
+
 TEST(TestCommandTest, NotExecutedLeavesTheHostsDrawingAsItWas) {
   ToolWithCases tool;
   tool.Case("q.case",
@@ -111,12 +123,12 @@ TEST(TestCommandTest, AChangedExpectationFailsWithTheDifferingLines) {
       {"a line of the answer",
        "lc5\n0 0 30 40",
        "lc5\n0 0 30 41",
-       {"  the answer (JWC_TEMP.TXT) differs (- expected, + got):\n    @@ line 4\n"
+       {"  the answer (JWC_TEMP.TXT) differs (- expected in CASE, + got):\n    @@ line 10\n"
         "    - 0 0 30 41\n    + 0 0 30 40\n"}},
       {"a line of the drawing",
        "line 2:0 c2 t1 w0 0,0 10,0",
        "line 2:0 c3 t1 w0 0,0 10,0",
-       {"  the drawing differs (- expected, + got):\n    @@ line 1\n"
+       {"  the drawing differs (- expected in CASE, + got):\n    @@ line 14\n"
         "    - line 2:0 c3 t1 w0 0,0 10,0\n    + line 2:0 c2 t1 w0 0,0 10,0\n"}},
       {"the point given to the tool",
        "point 30,40",
@@ -139,13 +151,32 @@ TEST(TestCommandTest, AChangedExpectationFailsWithTheDifferingLines) {
     HostsimResult r = tool.Test({tool.Cases()});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out.rfind("ok p\nFAIL q (" + tool.CaseFile("q.case") + ")\n", 0), 0u) << r.out;
-    for (const std::string& part : c.printed) {
+    for (std::string part : c.printed) {
+      // A hunk's line is the case file's own line, which its heading names.
+      const std::size_t at = part.find("CASE");
+      if (at != std::string::npos) part.replace(at, 4, tool.CaseFile("q.case"));
       EXPECT_NE(r.out.find(part), std::string::npos) << r.out;
     }
     EXPECT_NE(r.out.find("\n1 passed, 1 failed\n"), std::string::npos) << r.out;
     std::string kept = RemoveKeptFolder(r.out);
     EXPECT_FALSE(kept.empty()) << r.out;
   }
+}
+
+TEST(TestCommandTest, AFolderCasesFileIsNamedWithTheLineInIt) {
+  ToolWithCases tool;
+  fs::create_directories(tool.CaseFile("f"));
+  tool.Case("f/case.txt", "bat T.BAT\npoint 30,40\n");
+  tool.Case("f/selection.txt", "lg2\n 0 0 10 0\n");
+  tool.Case("f/answer.txt", "lg0\nly0\nlc5\n0 0 30 41\nlg2\n 0 0 10 0\n");
+  HostsimResult r = tool.Test({tool.Cases()});
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("  the answer (JWC_TEMP.TXT) differs (- expected in " +
+                       tool.CaseFile("f/answer.txt") +
+                       ", + got):\n    @@ line 4\n    - 0 0 30 41\n    + 0 0 30 40\n"),
+            std::string::npos)
+      << r.out;
+  RemoveKeptFolder(r.out);
 }
 
 TEST(TestCommandTest, UpdateWritesWhatTheRunGaveAndThenItPasses) {
@@ -164,6 +195,8 @@ TEST(TestCommandTest, UpdateWritesWhatTheRunGaveAndThenItPasses) {
             "line 0:0 c5 t1 w0 0,0 7,8\n");
   HostsimResult again = tool.Test({tool.CaseFile("u.case")});
   EXPECT_EQ(again.status, 0) << again.out;
+  HostsimResult unchanged = tool.Test({"--update", tool.CaseFile("u.case")});
+  EXPECT_EQ(unchanged.out, "ok u\n1 passed, 0 failed\n") << "nothing to update";
 
   // A run that ends otherwise than the case says is no expectation to keep.
   const std::string refused = "bat T.BAT\npoint 7,8\nstatus 1\n";
@@ -178,6 +211,113 @@ TEST(TestCommandTest, UpdateWritesWhatTheRunGaveAndThenItPasses) {
       << status.out;
   EXPECT_EQ(testsupport::ReadBytes(tool.CaseFile("s.case")), refused);
   RemoveKeptFolder(status.out);
+}
+
+// hostsim's warnings about the BAT reach the author of a passing case too; a BAT the host would
+// read back before the tool answered fails even a case whose every line matches.
+TEST(TestCommandTest, WhatTheBatWouldMakeTheHostDoIsToldForAPassingCaseToo) {
+  const std::vector<std::string> head = {"@echo off", "goto EXE", "REM #jww", "REM #cd", "REM #h1"};
+  struct Case {
+    const char* label;
+    std::vector<std::string> lines;  ///< T.BAT after its head
+    bool lfOnly;
+    bool utf8;  ///< saved as UTF-8, not in code page 932
+    bool passes;
+    std::string printed;  ///< what follows "ok p\n" or "FAIL p (…)\n"
+  };
+  const std::string start = "start \"\" /wait \"%~dp0tool.exe\"";
+  const Case cases[] = {
+      {"a program line that does not wait",
+       {"REM #1", "REM #e", ":EXE", "start \"\" \"%~dp0tool.exe\""},
+       false,
+       false,
+       false,
+       "  T.BAT: the program line does not wait (start without /wait): the host would read "
+       "\"hq\" back before the tool has answered\n"},
+      {"a prompt the control bar cuts",
+       {"REM #1追加する寸法線の端点を指示して下さい (L)free (R)Read", "REM #e", ":EXE", start},
+       false,
+       false,
+       true,
+       "  warning: T.BAT: the prompt of REM #1 is 52 bytes in code page 932;"},
+      {"lines that end in LF alone",
+       {"REM #1", "REM #e", ":EXE", start},
+       true,
+       false,
+       true,
+       "  warning: T.BAT: has lines that end in LF alone"},
+      {"a memo saved as UTF-8",
+       {"REM 番号を振る", "REM #1", "REM #e", ":EXE", start},
+       false,
+       true,
+       true,
+       "  warning: T.BAT: is saved as UTF-8: the host reads it in code page 932"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ToolWithCases tool;
+    std::vector<std::string> lines = head;
+    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+    if (!c.utf8) {
+      for (std::string& line : lines) line = util::EncodeAnsi(util::FromUtf8(line));
+    }
+    std::string bytes = CrLfLines(lines);
+    if (c.lfOnly) {
+      for (std::size_t at; (at = bytes.find("\r\n")) != std::string::npos;) bytes.erase(at, 1);
+    }
+    tool.ToolFile("T.BAT", bytes, fs::perms::owner_read | fs::perms::owner_write);
+    tool.Case("p.case", kPassing);
+    for (const char* update : {"", "--update"}) {
+      SCOPED_TRACE(update);
+      std::vector<std::string> args = {tool.Cases()};
+      if (*update != '\0') args.insert(args.begin(), update);
+      HostsimResult r = tool.Test(args);
+      EXPECT_EQ(r.status, c.passes ? 0 : 1) << r.out;
+      // The case holds what the run gives: --update has nothing to write and says so.
+      const std::string first = c.passes ? "ok p\n" : "FAIL p (" + tool.CaseFile("p.case") + ")\n";
+      EXPECT_EQ(r.out.rfind(first + c.printed, 0), 0u) << r.out;
+      RemoveKeptFolder(r.out);
+    }
+    // A fault fails before --update could keep what the host would never have answered.
+    if (!c.passes) {
+      EXPECT_EQ(testsupport::ReadBytes(tool.CaseFile("p.case")), kPassing);
+    }
+  }
+}
+
+// A case gives points as "point X,Y": a missing one is named in those words, beside what
+// hostsim run said in its own.
+TEST(TestCommandTest, AMissingPointIsNamedAsTheCaseWritesIt) {
+  struct Case {
+    const char* label;
+    std::string bat, head;
+    std::string hint, said;
+  };
+  const Case cases[] = {
+      {"the one point of the BAT", "T.BAT", "",
+       "  the BAT asks for point 1 (REM #1) and the case gives none: write 'point X,Y' in its "
+       "head\n",
+       "give --point X,Y for it\n"},
+      {"the second of two", "TWO.BAT", "point 1,2\n",
+       "  the BAT asks for point 2 (REM #2) and the case gives only 1: write 'point X,Y' in its "
+       "head, once for each point the BAT asks for, in order\n",
+       "give --point X,Y once for each of the BAT's 2 points\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ToolWithCases tool;
+    tool.ToolFile("TWO.BAT",
+                  CrLfLines({"REM #jww", "REM #cd", "REM #h0", "REM #1", "REM #2", "REM #e",
+                             "start \"\" /wait \"%~dp0tool.exe\""}),
+                  fs::perms::owner_read | fs::perms::owner_write);
+    tool.Case("m.case", "bat " + c.bat + "\n" + c.head + "[drawing]\n");
+    HostsimResult r = tool.Test({tool.CaseFile("m.case")});
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("answered\n" + c.hint + "  hostsim run said:\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+    RemoveKeptFolder(r.out);
+  }
 }
 
 TEST(TestCommandTest, ARunHostsimRefusedFailsWhateverTheCaseExpects) {

@@ -2,6 +2,7 @@
 // is refused with its file and line, and --update writing the expectations back.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,7 +28,8 @@ TEST(ToolCaseTest, ReadsTheHeadAndTheSections) {
   ScratchFolder scratch;
   // CR LF and a byte-order mark, as an editor on Windows may save it.
   WriteBytes(scratch.File("mark.case"),
-             "\xEF\xBB\xBF# a comment\r\nbat MYTOOL.BAT\r\n\r\npoint 2000,1000\r\nscale  50 \r\n"
+             "\xEF\xBB\xBF# a comment\r\nbat MYTOOL.BAT\r\n\r\npoint 2000,1000\r\npoint 1,2\r\n"
+             "scale  50 \r\n"
              "utf8\r\nstatus 1\r\n[selection]\r\nlg0\r\n 0 0 1 1\r\n[answer]\r\nhd\r\n#\r\n"
              "[a line of the answer, not a section]\r\n\r\n\r\n[drawing]\r\nline 0:0 c2 t1 w0 0,0 "
              "1,1\r\n");
@@ -37,7 +39,9 @@ TEST(ToolCaseTest, ReadsTheHeadAndTheSections) {
   EXPECT_EQ(c.Name, "mark");
   EXPECT_EQ(c.Bat, "MYTOOL.BAT");
   EXPECT_EQ(c.Status, 1);
-  EXPECT_EQ(c.RunOptions, (Lines{"--point", "2000,1000", "--scale", "50", "--utf8"}));
+  // Each point is one more indicated point, in order.
+  EXPECT_EQ(c.RunOptions,
+            (Lines{"--point", "2000,1000", "--point", "1,2", "--scale", "50", "--utf8"}));
   EXPECT_TRUE(c.SelectionFile.empty());
   EXPECT_TRUE(c.Selection.Given);
   EXPECT_EQ(c.Selection.Lines, (Lines{"lg0", " 0 0 1 1"}));
@@ -82,6 +86,10 @@ TEST(ToolCaseTest, WhatIsNotUnderstoodIsRefusedWithItsLine) {
        ".case:2: --point takes 2 numbers separated by commas"},
       {"a flag given a value", "bat T.BAT\nutf8 yes\n", ".case:2: 'utf8' takes no value"},
       {"an option without its value", "bat T.BAT\naxis\n", ".case:2: --axis takes a value"},
+      {"an environment entry given twice", "bat T.BAT\nscale 50\n\nscale 100\n",
+       ".case:4: 'scale' is given again (first on line 2): give it once"},
+      {"a second BAT", "bat T.BAT\nbat U.BAT\n", ".case:2: 'bat' is given again (first on line 1)"},
+      {"a flag twice", "bat T.BAT\nutf8\nutf8\n", ".case:3: 'utf8' is given again"},
       {"a status hostsim run never ends with", "bat T.BAT\nstatus 3\n",
        ".case:2: 'status' takes 0 or 1, not '3'"},
       // 2 is hostsim refusing the run: the tool never answered, so nothing could pass.
@@ -132,44 +140,68 @@ TEST(ToolCaseTest, AFolderOfCasesHoldsItsCaseFilesAndCaseFolders) {
   EXPECT_TRUE(hostsim::FindToolCases(scratch.File("c").string()).empty());
 }
 
-TEST(ToolCaseTest, UpdateRewritesTheExpectationsOnly) {
+/// Sets a file's time well into the past, so that a later write of it shows.
+std::filesystem::file_time_type MakeOld(const std::filesystem::path& file) {
+  const auto old = std::filesystem::last_write_time(file) - std::chrono::hours(24);
+  std::filesystem::last_write_time(file, old);
+  return old;
+}
+
+TEST(ToolCaseTest, UpdateRewritesTheExpectationsOnlyAndOnlyWhereTheyChange) {
   const Lines answer = {"hd", "lc5"}, drawing = {"line 0:0 c5 t1 w0 0,0 1,1"};
   struct Case {
     const char* label;
     std::string before;
     std::string after;
+    bool changed;
   };
+  const std::string both =
+      "# why\nbat T.BAT\n[selection]\n0 0 1 1\n[answer]\nhd\nlc5\n[drawing]\n" + drawing[0] + "\n";
   const Case cases[] = {
       {"neither expected: both are written, the head and the selection kept",
-       "# why\nbat T.BAT\n\n[selection]\n0 0 1 1\n",
-       "# why\nbat T.BAT\n[selection]\n0 0 1 1\n[answer]\nhd\nlc5\n[drawing]\n" + drawing[0] +
-           "\n"},
+       "# why\nbat T.BAT\n\n[selection]\n0 0 1 1\n", both, true},
       {"only the drawing expected: only the drawing is rewritten",
        "bat T.BAT\n[drawing]\nline 0:0 c2 t1 w0 0,0 1,1\n",
-       "bat T.BAT\n[drawing]\n" + drawing[0] + "\n"},
+       "bat T.BAT\n[drawing]\n" + drawing[0] + "\n", true},
+      {"what the run gave already expected: the file is left alone", both, both, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     ScratchFolder scratch;
     WriteBytes(scratch.File("t.case"), c.before);
+    const auto old = MakeOld(scratch.File("t.case"));
     hostsim::ToolCase tc;
     std::string error;
     ASSERT_TRUE(hostsim::ReadToolCase(scratch.File("t.case").string(), tc, error)) << error;
-    ASSERT_TRUE(hostsim::WriteExpectations(tc, answer, drawing, error)) << error;
+    bool changed = !c.changed;
+    ASSERT_TRUE(hostsim::WriteExpectations(tc, answer, drawing, changed, error)) << error;
+    EXPECT_EQ(changed, c.changed);
     EXPECT_EQ(ReadBytes(scratch.File("t.case")), c.after);
+    EXPECT_EQ(std::filesystem::last_write_time(scratch.File("t.case")) == old, !c.changed);
   }
 
-  // A folder case: into its files, the case.txt as it was.
+  // A folder case: into its files, the case.txt as it was; a file that holds what the run gave
+  // already is not written.
   ScratchFolder scratch;
   std::filesystem::create_directory(scratch.File("m"));
   WriteBytes(scratch.File("m/case.txt"), "bat T.BAT\n");
+  WriteBytes(scratch.File("m/answer.txt"), Text(answer));
+  WriteBytes(scratch.File("m/drawing.txt"), "line 0:0 c2 t1 w0 0,0 1,1\n");
+  const auto oldCase = MakeOld(scratch.File("m/case.txt"));
+  const auto oldAnswer = MakeOld(scratch.File("m/answer.txt"));
   hostsim::ToolCase tc;
   std::string error;
   ASSERT_TRUE(hostsim::ReadToolCase(scratch.File("m").string(), tc, error)) << error;
-  ASSERT_TRUE(hostsim::WriteExpectations(tc, answer, drawing, error)) << error;
+  bool changed = false;
+  ASSERT_TRUE(hostsim::WriteExpectations(tc, answer, drawing, changed, error)) << error;
+  EXPECT_TRUE(changed);
   EXPECT_EQ(ReadBytes(scratch.File("m/case.txt")), "bat T.BAT\n");
   EXPECT_EQ(ReadBytes(scratch.File("m/answer.txt")), Text(answer));
   EXPECT_EQ(ReadBytes(scratch.File("m/drawing.txt")), Text(drawing));
+  EXPECT_EQ(std::filesystem::last_write_time(scratch.File("m/case.txt")), oldCase);
+  EXPECT_EQ(std::filesystem::last_write_time(scratch.File("m/answer.txt")), oldAnswer);
+  ASSERT_TRUE(hostsim::WriteExpectations(tc, answer, drawing, changed, error)) << error;
+  EXPECT_FALSE(changed) << "all of it was as the run gave";
 }
 
 }  // namespace
